@@ -1,0 +1,38 @@
+#include "render/png.h"
+
+#include <stdexcept>
+
+#include "render/cairo_handles.h"
+
+namespace torvane {
+namespace {
+
+void require(cairo_status_t status, const std::string& verb, const std::filesystem::path& file) {
+    if (status == CAIRO_STATUS_SUCCESS) return;
+    throw std::runtime_error("cannot " + verb + " the picture " + file.string());
+}
+
+}  // namespace
+
+void writePng(const std::filesystem::path& file, Surface surface) {
+    require(cairo_surface_write_to_png(wrapForCairo(surface).get(), file.c_str()), "write", file);
+}
+
+void writePng(const std::filesystem::path& file, const Image& image) {
+    // Cairo has no read-only surface, but only reads this one.
+    writePng(file, Surface::of(const_cast<Image&>(image)));
+}
+
+Image readPng(const std::filesystem::path& file) {
+    const CairoSurface png(cairo_image_surface_create_from_png(file.c_str()));
+    require(cairo_surface_status(png.get()), "read", file);
+
+    Image image =
+        blankImage(cairo_image_surface_get_width(png.get()), cairo_image_surface_get_height(png.get()));
+    const CairoContext context(cairo_create(wrapForCairo(Surface::of(image)).get()));
+    cairo_set_source_surface(context.get(), png.get(), 0, 0);
+    cairo_paint(context.get());
+    return image;
+}
+
+}  // namespace torvane
