@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace torvane {
+
+struct Notification {
+    int id = 0;
+    int delaySeconds = 0;
+    std::string title;
+    std::string body;
+    std::string action;
+};
+
+/// Reminders that the device shows while the game is closed.
+class Notifications {
+public:
+    virtual ~Notifications() = default;
+
+    virtual void schedule(const Notification& notification) = 0;
+    virtual void cancelAll() = 0;
+};
+
+}  // namespace torvane
