@@ -10,6 +10,7 @@
 #include "stage/cue.h"
 #include "stage/draw_list.h"
 #include "stage/pointer.h"
+#include "stage/pose.h"
 
 namespace torvane {
 
@@ -17,7 +18,6 @@ class Fields;
 class Stage;
 struct Definition;
 struct Placement;
-struct Pose;
 
 /// `numbered("e", 3)` is "e_3".
 std::string numbered(std::string_view family, int index);
@@ -207,12 +207,11 @@ private:
     friend class PointerRouter;
 
     enum class CueState : std::uint8_t { Done, FirstPending, Pending };
-    enum Property : std::uint8_t { X = 1, Y = 2, ScaleX = 4, ScaleY = 8, Rotation = 16, Alpha = 32 };
 
-    /// When something was last asked of the clip, and during whose first cue; see Stage::grant().
+    /// When something was last asked of the clip, and by whom; see Stage::grant().
     struct Request {
         std::uint64_t clipsMade = 0;
-        std::uint64_t firstCueOf = 0;
+        std::uint64_t newcomer = 0;
     };
 
     struct Listener {
@@ -224,29 +223,32 @@ private:
     Clip* findChild(std::string_view name) const;
     Clip& addSymbol(std::string_view symbol, std::string name);
     Clip& addBare(std::shared_ptr<Clip> clip, std::string name);
-    Clip& adopt(std::shared_ptr<Clip> clip, std::string name, std::size_t depth);
-    void come(Stage& stage, std::shared_ptr<const Definition> definition, int frame = 1);
+    Clip& adopt(std::shared_ptr<Clip> clip, std::string name, int depth);
+    void start(Stage& stage, std::shared_ptr<const Definition> definition);
     void markRemoved();
     void announceRemoval();
 
-    void set(Property property, double& field, double value);
+    void set(Pose::Property property, double& field, double value);
     void takePose(const Pose& pose);
     Rect boundsUnder(const Matrix& matrix) const;
     bool covers(Point local) const;
-    bool masksOut(Point local) const;
-    std::shared_ptr<const Path> maskOutline(const Matrix& matrix) const;
-    void collectOutline(Path& outline, const Matrix& matrix) const;
+    bool cutsAway(Point local) const;
+    void collectOutline(Outline& outline, const Matrix& matrix) const;
     void draw(DrawList& list, const Matrix& outer, const ColorTransform& outerTint) const;
 
     void setPlaying(bool playing);
     void jump(int frame);
     void advance();
     void enterFrame(int frame);
+    void switchTo(int frame);
     void queueCue(CueState state);
     void showFrame();
     void placeChildren();
-    void place(const Placement& placement, std::size_t depth);
+    void place(const Placement& placement);
+    int depthFor(const Placement& placement) const;
     void poseChildren();
+    int clockFrame() const;
+    void syncChildren(int frame);
     void runCue();
     void runArtCue(const Cue& cue);
 

@@ -10,6 +10,7 @@ struct Cue {
     int frame = 1;
     std::string verb;
     std::vector<std::string> arguments;
+    std::string source;  ///< File and line, for messages.
 
     /// The argument as a number; an ArtError when it is missing or is none.
     double number(std::size_t index) const;

@@ -62,6 +62,15 @@ struct Shape {
     bool covers(Point inDrawing) const;
 };
 
+/// The area that a number of filled shapes cover between them, for cutting other art to.
+struct Outline {
+    Path path;
+    FillRule rule = FillRule::NonZero;
+
+    void add(const Shape& shape, const Matrix& matrix);
+    bool contains(Point point) const { return path.contains(point, rule); }
+};
+
 /// Opens a group that lasts until its EndLayer, and is faded as one and cut to an outline.
 struct BeginLayer {
     double opacity = 1;

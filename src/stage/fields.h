@@ -29,6 +29,16 @@ public:
              [&value](const FieldValue& from) { return write(value, from); }});
     }
 
+    /// Offers a value that is reached through functions. T is one of FieldValue's types.
+    template <class T>
+    void add(std::string name, std::function<T()> get, std::function<void(T)> set) {
+        add({std::move(name), get, [set](const FieldValue& from) {
+                 const T* given = std::get_if<T>(&from);
+                 if (given) set(*given);
+                 return given != nullptr;
+             }});
+    }
+
     void add(Field field) { all_.push_back(std::move(field)); }
     const std::vector<Field>& all() const { return all_; }
 

@@ -23,12 +23,17 @@ public:
     void close();
     void append(const Path& other, const Matrix& matrix);
 
+    /// The same outline run backwards.
+    Path reversed() const;
+
     const std::vector<Verb>& verbs() const { return verbs_; }
     const std::vector<Point>& points() const { return points_; }
     bool empty() const { return verbs_.empty(); }
 
     /// The box around the curves themselves, once mapped by `matrix`.
     Rect bounds(const Matrix& matrix = {}) const;
+    /// Positive when the outline runs clockwise on screen.
+    double signedArea() const;
     bool contains(Point point, FillRule rule) const;
     bool passesWithin(double reach, Point point) const;
 

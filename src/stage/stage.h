@@ -63,7 +63,7 @@ private:
     void advanceTimelines();
     void collectPlaying(Clip& clip);
     void runHandlers();
-    void runFirstCue(Clip& clip);
+    void asNewcomer(const Clip& clip, const std::function<void()>& work);
     void sweep();
 
     ArtLibrary& library_;
@@ -78,7 +78,7 @@ private:
     std::vector<std::shared_ptr<Clip>> removed_;
     std::int64_t ticks_ = 0;
     std::uint64_t clipsMade_ = 0;
-    std::uint64_t firstCueOf_ = 0;  ///< The serial of the clip whose first cue is running, or 0.
+    std::uint64_t newcomer_ = 0;  ///< The serial of the clip being created or running its first cue, or 0.
 };
 
 }  // namespace torvane

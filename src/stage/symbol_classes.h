@@ -16,21 +16,21 @@ public:
     /// Every instance of `symbol` will be a T, constructed from copies of `arguments`.
     template <class T, class... Arguments>
     void bind(std::string symbol, Arguments... arguments) {
-        makers_[std::move(symbol)] = [=]() -> std::shared_ptr<Clip> {
-            return std::shared_ptr<Clip>(std::unique_ptr<Clip>(std::make_unique<T>(arguments...)));
+        makers_[std::move(symbol)] = [=]() -> std::unique_ptr<Clip> {
+            return std::make_unique<T>(arguments...);
         };
     }
 
     bool has(std::string_view symbol) const { return makers_.contains(symbol); }
 
     /// Null for a symbol that has no class.
-    std::shared_ptr<Clip> make(std::string_view symbol) const {
+    std::unique_ptr<Clip> make(std::string_view symbol) const {
         const auto maker = makers_.find(symbol);
         return maker == makers_.end() ? nullptr : maker->second();
     }
 
 private:
-    std::map<std::string, std::function<std::shared_ptr<Clip>()>, std::less<>> makers_;
+    std::map<std::string, std::function<std::unique_ptr<Clip>()>, std::less<>> makers_;
 };
 
 }  // namespace torvane
