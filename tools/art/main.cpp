@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <iostream>
-#include <pugixml.hpp>
+#include <iterator>
 
 #include "options.h"
 #include "preview.h"
@@ -9,18 +9,10 @@
 #include "sheet.h"
 #include "stage/art_error.h"
 #include "stage/art_library.h"
+#include "stage/definition.h"
 
 namespace torvane {
 namespace {
-
-std::optional<Rect> viewBoxOf(const std::string& name, const std::filesystem::path& artFolder) {
-    pugi::xml_document file;
-    if (!name.ends_with(".svg") ||
-        !(file.load_file((artFolder / name).c_str()) || file.load_file(name.c_str()))) {
-        return {};
-    }
-    return parseBox(file.document_element().attribute("viewBox").value());
-}
 
 Rect viewAround(const std::vector<Cell>& cells) {
     Rect bounds;
@@ -36,12 +28,14 @@ std::string labelOf(const std::string& name, int frame, const Options& options) 
 }
 
 /// One cell for each frame asked for, all with the same view.
-std::vector<Cell> cellsOf(const std::string& name, Preview preview, const Options& options) {
+std::vector<Cell> cellsOf(ArtLibrary& library, const std::string& name, const Options& options,
+                          std::set<std::string>& applied) {
+    Preview preview(library, name, options.overrides, applied);
     std::vector<Cell> cells;
     for (const int frame : options.frames) {
         cells.push_back({.list = preview.playTo(frame).drawList(), .label = labelOf(name, frame, options)});
     }
-    const Rect view = options.view.value_or(viewBoxOf(name, options.artFolder).value_or(viewAround(cells)));
+    const Rect view = options.view.value_or(library.definition(name)->viewBox.value_or(viewAround(cells)));
     for (Cell& cell : cells) cell.view = view;
     return cells;
 }
@@ -58,8 +52,7 @@ void draw(ArtLibrary& library, const Options& options) {
     std::set<std::string> applied;
     std::vector<Cell> cells;
     for (const std::string& name : options.names) {
-        std::ranges::move(cellsOf(name, {library, name, overrides, applied}, options),
-                          std::back_inserter(cells));
+        std::ranges::move(cellsOf(library, name, options, applied), std::back_inserter(cells));
     }
     requireApplied(overrides.framesByClass, applied, "--set-class: there is no clip of the class ");
     requireApplied(overrides.framesByPath, applied, "--set: there is no clip at ");

@@ -1,7 +1,6 @@
 #include "options.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -25,6 +24,15 @@ std::vector<int> parseFrames(const std::string& text) {
         for (int frame = first; frame <= last; frame += step) frames.push_back(frame);
     }
     return frames;
+}
+
+Rect parseView(const std::string& text) {
+    std::istringstream numbers(std::regex_replace(text, std::regex(","), " "));
+    double x = 0, y = 0, width = 0, height = 0;
+    std::string rest;
+    if (!(numbers >> x >> y >> width >> height) || numbers >> rest || width <= 0 || height <= 0)
+        reject("--view", text, "X,Y,W,H");
+    return Rect::fromSize(x, y, width, height);
 }
 
 Color parseColor(const std::string& text) {
@@ -80,10 +88,7 @@ void addOverrideOptions(CLI::App& app, Overrides& overrides) {
 
 void addPictureOptions(CLI::App& app, Options& options) {
     addOption(app, "--view", "X,Y,W,H", "What to show (a file's viewBox, or all that is visible)",
-              [&](const std::string& text) {
-                  options.view = parseBox(text);
-                  if (!options.view) reject("--view", text, "X,Y,W,H");
-              });
+              [&](const std::string& text) { options.view = parseView(text); });
     SheetStyle& style = options.style;
     app.add_option("--scale", style.scale, "Pixels to a unit (chosen to fit)")
         ->check(CLI::Range(0.001, 1000.0));
@@ -95,15 +100,6 @@ void addPictureOptions(CLI::App& app, Options& options) {
 }
 
 }  // namespace
-
-std::optional<Rect> parseBox(std::string text) {
-    std::ranges::replace(text, ',', ' ');
-    std::istringstream numbers(text);
-    double x = 0, y = 0, width = 0, height = 0;
-    std::string rest;
-    if (!(numbers >> x >> y >> width >> height) || numbers >> rest || width <= 0 || height <= 0) return {};
-    return Rect::fromSize(x, y, width, height);
-}
 
 std::variant<Options, int> parseOptions(int argc, char** argv) {
     Options options{.artFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "data/art"};

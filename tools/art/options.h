@@ -48,7 +48,4 @@ struct Options {
 /// The options, or the exit code when there is nothing more to do. Throws when a value is malformed.
 std::variant<Options, int> parseOptions(int argc, char** argv);
 
-/// Four numbers, x, y, width and height, apart by commas or spaces.
-std::optional<Rect> parseBox(std::string text);
-
 }  // namespace torvane
