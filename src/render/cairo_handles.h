@@ -26,4 +26,9 @@ inline CairoSurface wrapForCairo(Surface surface) {
                                                             surface.height, surface.stride * 4));
 }
 
+/// For reading only: Cairo has no type for that.
+inline CairoSurface wrapForCairo(const Image& image) {
+    return wrapForCairo(Surface::of(const_cast<Image&>(image)));
+}
+
 }  // namespace torvane

@@ -56,7 +56,8 @@ Path toPath(const cairo_path_t& source) {
 }
 
 Path traceGlyph(PangoFont* font, PangoGlyph index) {
-    const CairoSurface nowhere(cairo_image_surface_create(CAIRO_FORMAT_A8, 0, 0));
+    // Unbounded, as Cairo drops a glyph that lies outside the surface.
+    const CairoSurface nowhere(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const CairoContext context(cairo_create(nowhere.get()));
     cairo_set_scaled_font(context.get(), pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
     const cairo_glyph_t glyph{index, 0, 0};

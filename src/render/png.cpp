@@ -19,8 +19,7 @@ void writePng(const std::filesystem::path& file, Surface surface) {
 }
 
 void writePng(const std::filesystem::path& file, const Image& image) {
-    // Cairo has no read-only surface, but only reads this one.
-    writePng(file, Surface::of(const_cast<Image&>(image)));
+    require(cairo_surface_write_to_png(wrapForCairo(image).get(), file.c_str()), "write", file);
 }
 
 Image readPng(const std::filesystem::path& file) {
