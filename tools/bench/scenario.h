@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "render/renderer.h"
+
+namespace torvane {
+
+/// Something to time, frame by frame.
+struct Scenario {
+    /// Does all the work of one frame, the game's included.
+    using Frame = std::function<void(int number, Renderer& renderer, Surface screen)>;
+
+    std::string name;
+    int threads = 1;  ///< As in RendererOptions.
+    int frames = 150;
+    /// Sets the scene afresh for a run. This is not timed.
+    std::function<Frame()> start;
+};
+
+/// One bilinear copy of a whole screen: the least that a frame scaled from a bitmap could cost.
+Scenario floorScenario();
+
+/// Panning over the harbour at resting zooms, and zooming through it.
+std::vector<Scenario> harbourScenarios();
+
+}  // namespace torvane
