@@ -66,6 +66,10 @@ CairoPattern patternOf(const Paint& paint, const ColorTransform& tint, float opa
 
 void paintStroke(const Canvas& canvas, const Shape& shape, const Matrix& toPixels, const ColorTransform& tint,
                  float opacity) {
+    // Cairo's fixed-point numbers would overflow.
+    constexpr double largestScale = 1e4;
+    if (!(std::hypot(toPixels.a, toPixels.b) + std::hypot(toPixels.c, toPixels.d) < largestScale)) return;
+
     const CairoContext owner = contextFor(canvas, toPixels);
     cairo_t* context = owner.get();
     const Stroke& stroke = *shape.stroke;

@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stage/stroke_bounds.h"
+
 namespace torvane {
 namespace {
 
 Rect measure(const Shape& shape) {
-    const Rect box = shape.path->bounds(shape.matrix);
-    if (!shape.stroke) return box;
-
-    const Matrix& m = shape.matrix;
-    const double scale = std::max(std::hypot(m.a, m.c), std::hypot(m.b, m.d));
-    return box.inflated(shape.stroke->width / 2 * scale);
+    return shape.stroke ? strokeBounds(*shape.path, *shape.stroke, shape.matrix)
+                        : shape.path->bounds(shape.matrix);
 }
 
 Color mix(Color from, Color to, float share) {

@@ -1,6 +1,7 @@
 #include "stage/path.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace torvane {
 namespace {
@@ -11,6 +12,20 @@ Point pointOnCurve(Point start, const Point* controls, double t) {
     const double u = 1 - t;
     return start * (u * u * u) + controls[0] * (3 * u * u * t) + controls[1] * (3 * u * t * t) +
            controls[2] * (t * t * t);
+}
+
+/// The points where a curve turns back along either axis: the roots of its derivative.
+void includeTurningPoints(Rect& box, Point start, const Point* controls) {
+    for (const auto axis : {&Point::x, &Point::y}) {
+        const double a = (controls[2] - start + (controls[0] - controls[1]) * 3).*axis;
+        const double b = (start - controls[0] * 2 + controls[1]).*axis;
+        const double c = (controls[0] - start).*axis;
+        const double q = -(b + std::copysign(std::sqrt(b * b - a * c), b));
+        // A missing root comes out as infinity or not a number, and fails the test.
+        for (const double t : {q / a, c / q}) {
+            if (t > 0 && t < 1) box.include(pointOnCurve(start, controls, t));
+        }
+    }
 }
 
 enum class OpenEnds { Leave, Join };
@@ -110,10 +125,25 @@ Path Path::reversed() const {
 
 Rect Path::bounds(const Matrix& matrix) const {
     Rect box;
-    forEachSegment(*this, OpenEnds::Leave, [&](Point from, Point to) {
-        box.include(matrix.map(from));
-        box.include(matrix.map(to));
-    });
+    const Point* next = points_.data();
+    Point first;
+    Point pen;
+    for (const Verb verb : verbs_) {
+        if (verb == Verb::Move) first = matrix.map(*next++);
+        if (verb == Verb::Close) box.include(first);
+        if (verb == Verb::Move || verb == Verb::Close) {
+            pen = first;
+            continue;
+        }
+        if (verb == Verb::Cubic) {
+            const Point controls[] = {matrix.map(next[0]), matrix.map(next[1]), matrix.map(next[2])};
+            includeTurningPoints(box, pen, controls);
+            next += 2;
+        }
+        box.include(pen);
+        pen = matrix.map(*next++);
+        box.include(pen);
+    }
     return box;
 }
 

@@ -99,6 +99,22 @@ TEST(Painting, AgreesWithTheStagesOwnSampleOfGradientsLayersAndPictures) {
     }
 }
 
+TEST(Painting, KeepsWhatSticksOutOfAPath) {
+    Path arrow;
+    arrow.moveTo({20, 30});
+    arrow.lineTo({80, 50});
+    arrow.lineTo({20, 70});
+    Shape mitred = filled(arrow, white);
+    mitred.stroke = std::make_shared<Stroke>(Stroke{.width = 20, .cap = Stroke::Cap::Square});
+    const Image image = draw({artOf({mitred})});
+    EXPECT_EQ(image.pixels[50 * width + 105], 0xffffffff) << "the tip of the join";
+    EXPECT_EQ(image.pixels[35 * width + 8], 0xffffffff) << "the corner of a cap";
+
+    Path hump;
+    hump.cubicTo({0, 9000}, {100, 0}, {200, 0});
+    EXPECT_NEAR(artOf({filled(hump, white)}).drawing->bounds().bottom, 4000, 0.01);
+}
+
 TEST(Painting, SurvivesMatricesThatMakeNoSense) {
     constexpr double infinity = std::numeric_limits<double>::infinity();
     Shape outline = filled(leaf(), white);

@@ -29,7 +29,7 @@ struct SheetStyle {
     std::optional<double> scale;
     std::optional<int> columns;
     Color background = Color::fromRgb(0x8b95a3);
-    bool groundLine = false;
+    std::optional<double> groundY;
     bool grey = false;
 };
 

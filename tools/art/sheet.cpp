@@ -57,9 +57,9 @@ void drawCell(Renderer& renderer, const Cell& cell, const SheetStyle& style, dou
     const Rect shown = Rect::fromSize(corner.x, corner.y, size.x, size.y).inflated(1 / scale);
 
     DrawList list{flat(Path::rectangle(shown), style.background)};
-    if (style.groundLine) {
-        list.push_back(flat(Path::rectangle({shown.left, 0, shown.right, 1 / scale}), ink));
-        list.push_back(flat(Path::rectangle({-0.5 / scale, 0, 0.5 / scale, 6 / scale}), ink));
+    if (const auto y = style.groundY) {
+        list.push_back(flat(Path::rectangle({shown.left, *y, shown.right, *y + 1 / scale}), ink));
+        list.push_back(flat(Path::rectangle({-0.5 / scale, *y, 0.5 / scale, *y + 6 / scale}), ink));
     }
     list.insert(list.end(), cell.list.begin(), cell.list.end());
     renderer.draw(list, Matrix::scaling(scale, scale) * Matrix::translation(-corner.x, -corner.y), target);
