@@ -16,7 +16,7 @@ class Storage;
 struct Settings;
 
 /// Everything the game asks of the world outside it. The services are for the game's one thread, and
-/// none of them makes a frame wait. A callback never runs inside the call that was given it: replies
+/// none of them makes a frame wait for the network or a sound. A callback never runs inside the call that was given it: replies
 /// come from poll().
 class Platform {
 public:

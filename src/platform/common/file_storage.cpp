@@ -1,0 +1,77 @@
+#include "platform/common/file_storage.h"
+
+#include "platform/common/files.h"
+
+namespace torvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isThere(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(file, ignored));
+}
+
+}  // namespace
+
+FileStorage::FileStorage(const fs::path& folder, Log& log)
+    : current_(folder / "Torvane_001.json"), previous_(folder / "Torvane_001.json.previous"), log_(log) {}
+
+std::optional<std::string> FileStorage::load(const Validator& readable) {
+    blocked_ = false;
+    if (auto record = loadOrSetAside(current_, readable)) return record;
+
+    auto record = loadOrSetAside(previous_, readable);
+    if (record) log_.info("using the previous save, " + previous_.string());
+    return record;
+}
+
+bool FileStorage::save(std::string_view record) {
+    if (blocked_) {
+        log_.error("cannot save: " + current_.string() + " or its previous copy is unreadable and in the way");
+        return false;
+    }
+    // Saving the same thing twice would only push the previous copy out.
+    if (readFile(current_) == record) return true;
+
+    try {
+        keepAsPrevious();
+        replaceFile(current_, record);
+        return true;
+    } catch (const std::system_error& error) {
+        log_.error(std::string("cannot save: ") + error.what());
+        return false;
+    }
+}
+
+std::optional<std::string> FileStorage::loadOrSetAside(const fs::path& file, const Validator& readable) {
+    if (!isThere(file)) return std::nullopt;
+    if (auto record = readFile(file); record && readable(*record)) return record;
+    setAside(file);
+    return std::nullopt;
+}
+
+void FileStorage::setAside(const fs::path& file) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || isThere(aside); ++number) {
+        aside = file.string() + ".unreadable-" + std::to_string(number);
+    }
+
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (error) blocked_ = true;
+    log_.error(file.string() + " is unreadable, and " +
+               (error ? "cannot be set aside: " + error.message() : "is set aside as " + aside.string()));
+}
+
+void FileStorage::keepAsPrevious() {
+    if (!isThere(current_)) return;
+    // A second name rather than a move, so that there is no moment without a current file.
+    fs::remove(previous_);
+    std::error_code noLinks;
+    fs::create_hard_link(current_, previous_, noLinks);
+    if (noLinks) fs::copy_file(current_, previous_);
+}
+
+}  // namespace torvane

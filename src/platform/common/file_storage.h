@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/log.h"
+#include "platform/storage.h"
+
+namespace torvane {
+
+/// The record as one file, with the good copy before it kept alongside.
+class FileStorage final : public Storage {
+public:
+    FileStorage(const std::filesystem::path& folder, Log& log);
+
+    std::optional<std::string> load(const Validator& readable) override;
+    bool save(std::string_view record) override;
+
+private:
+    std::optional<std::string> loadOrSetAside(const std::filesystem::path& file, const Validator& readable);
+    void setAside(const std::filesystem::path& file);
+    void keepAsPrevious();
+
+    std::filesystem::path current_;
+    std::filesystem::path previous_;
+    Log& log_;
+    /// An unreadable file could not be moved out of the way, so saving would destroy it.
+    bool blocked_ = false;
+};
+
+}  // namespace torvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/common/journal.h"
+#include "platform/common/reply_queue.h"
+#include "platform/settings.h"
+#include "platform/social.h"
+
+namespace torvane {
+
+/// A social network of the player and the friends that the settings name. Its dialogs finish at once.
+class LocalSocial final : public Social {
+public:
+    LocalSocial(const Settings::Social& settings, ReplyQueue& replies, Journal& journal)
+        : settings_(settings), replies_(replies), journal_(journal) {}
+
+    bool available() const override { return settings_.enabled; }
+    void signIn(const std::string& permissions) override;
+    bool signedIn() const override { return signedIn_; }
+    void requestProfile(std::function<void(SocialProfile)> reply) override;
+    void requestFriends(std::function<void(std::vector<SocialProfile>)> reply) override;
+    std::string pictureAddress(const std::string& id) const override;
+    void share(const Post& post, DialogClosed closed) override;
+    void invite(const std::string& appLink, const std::string& imageUrl, DialogClosed closed) override;
+
+private:
+    void showDialog(std::string entry, DialogClosed closed);
+
+    const Settings::Social& settings_;
+    ReplyQueue& replies_;
+    Journal& journal_;
+    bool signedIn_ = false;
+};
+
+}  // namespace torvane
