@@ -16,8 +16,8 @@ class Storage;
 struct Settings;
 
 /// Everything the game asks of the world outside it. The services are for the game's one thread, and
-/// none of them makes a frame wait for the network or a sound. A callback never runs inside the call that was given it: replies
-/// come from poll().
+/// none of them makes a frame wait for the network or a sound. A callback never runs inside the call that was
+/// given it: replies come from poll().
 class Platform {
 public:
     virtual ~Platform() = default;

@@ -29,7 +29,8 @@ std::optional<std::string> FileStorage::load(const Validator& readable) {
 
 bool FileStorage::save(std::string_view record) {
     if (blocked_) {
-        log_.error("cannot save: " + current_.string() + " or its previous copy is unreadable and in the way");
+        log_.error("cannot save: " + current_.string() +
+                   " or its previous copy is unreadable and in the way");
         return false;
     }
     // Saving the same thing twice would only push the previous copy out.

@@ -28,8 +28,9 @@ void Journal::trackPage(const std::string& name) {
 }
 
 void Journal::schedule(const Notification& notification) {
-    note("notification " + std::to_string(notification.id) + " in " + std::to_string(notification.delaySeconds) +
-         " s: " + notification.title + " | " + notification.body + " | " + notification.action);
+    note("notification " + std::to_string(notification.id) + " in " +
+         std::to_string(notification.delaySeconds) + " s: " + notification.title + " | " + notification.body +
+         " | " + notification.action);
 }
 
 void Journal::cancelAll() {

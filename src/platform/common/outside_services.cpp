@@ -4,7 +4,8 @@
 
 namespace torvane {
 
-OutsideServices::OutsideServices(Settings chosen, const std::filesystem::path& dataFolder, const Clock& clock, Log& log)
+OutsideServices::OutsideServices(Settings chosen, const std::filesystem::path& dataFolder, const Clock& clock,
+                                 Log& log)
     : settings(std::move(chosen)),
       journal(dataFolder / "journal.log", clock),
       standIn(dataFolder / "server", {assetFolder() / "data/house", assetFolder() / "house"}, clock, log),

@@ -124,7 +124,8 @@ json parse(const std::string& text) {
         return json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const json::parse_error& error) {
         const std::string_view before = std::string_view(text).substr(0, error.byte - 1);
-        throw std::invalid_argument("not JSON at line " + std::to_string(std::ranges::count(before, '\n') + 1));
+        throw std::invalid_argument("not JSON at line " +
+                                    std::to_string(std::ranges::count(before, '\n') + 1));
     } catch (const json::out_of_range&) {
         throw std::invalid_argument("a number is out of range");
     }

@@ -26,7 +26,8 @@ bool isPlainName(std::string_view name) {
 
 }  // namespace
 
-StandInServer::StandInServer(fs::path folder, std::vector<fs::path> houseFolders, const Clock& clock, Log& log)
+StandInServer::StandInServer(fs::path folder, std::vector<fs::path> houseFolders, const Clock& clock,
+                             Log& log)
     : folder_(std::move(folder)), houseFolders_(std::move(houseFolders)), clock_(clock), log_(log) {}
 
 StandInServer::Body StandInServer::answer(const WebRequest& request) {

@@ -15,7 +15,8 @@ std::unique_ptr<Storage> makeStorage(const std::filesystem::path& folder, Log& l
 
 HeadlessPlatform::HeadlessPlatform(const PlatformOptions& options)
     : clock_(systemUnixSeconds()),
-      device_(options.size.value_or(PixelSize{}), options.locale.empty() ? "en" : languageCode(options.locale)),
+      device_(options.size.value_or(PixelSize{}),
+              options.locale.empty() ? "en" : languageCode(options.locale)),
       temporary_(options.dataFolder.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
       folder_(temporary_ ? temporary_->path() : options.dataFolder),
       storage_(makeStorage(options.dataFolder, log_)),

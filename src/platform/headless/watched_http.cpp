@@ -9,7 +9,8 @@ void WatchedHttp::send(WebRequest request, Reply reply) {
 
     for (const auto& [prefix, script] : interceptions_) {
         if (!request.address.starts_with(prefix)) continue;
-        script(request, [this, reply](std::optional<std::string> body) { replies_.post(reply, std::move(body)); });
+        script(request,
+               [this, reply](std::optional<std::string> body) { replies_.post(reply, std::move(body)); });
         return;
     }
     real_.send(std::move(request), std::move(reply));

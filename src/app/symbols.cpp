@@ -1,0 +1,10 @@
+#include "app/symbols.h"
+
+namespace torvane {
+
+SymbolClasses gameSymbols() {
+    SymbolClasses classes;
+    return classes;
+}
+
+}  // namespace torvane
