@@ -8,10 +8,11 @@ function(add_subdirectories_of parent)
 endfunction()
 
 # A library of every source in and below the current folder. A layer can only link the layers it
-# names here, which keeps the dependencies pointing one way.
+# names here, which keeps the dependencies pointing one way. EXCEPT leaves out a program's main file.
 function(add_layer name)
-    cmake_parse_arguments(layer "" "" "PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(layer "" "EXCEPT" "PUBLIC;PRIVATE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${layer_EXCEPT})
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${layer_PUBLIC} PRIVATE ${layer_PRIVATE})

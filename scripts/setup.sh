@@ -30,7 +30,7 @@ configure() {
     [[ -f $root/$1/build.ninja ]] || cmake -S "$root" -B "$root/$1" -G Ninja --log-level=WARNING "${@:2}"
 }
 
-# build FOLDER TARGET
+# build FOLDER TARGET...
 build() {
-    cmake --build "$root/$1" --parallel "$jobs" --target "$2"
+    cmake --build "$root/$1" --parallel "$jobs" --target "${@:2}"
 }
