@@ -20,6 +20,13 @@ SDL_Rect letterbox(PixelSize shape, PixelSize frame) {
     return {(frame.width - width) / 2, (frame.height - height) / 2, width, height};
 }
 
+/// An opaque picture as SDL sees it, without a copy.
+std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> borrow(Surface picture) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels, picture.width, picture.height, 32,
+                                               picture.stride * 4, SDL_PIXELFORMAT_XRGB8888),
+            SDL_FreeSurface};
+}
+
 PixelSize comfortableSize() {
     constexpr PixelSize design;
     SDL_Rect display;
@@ -72,6 +79,10 @@ Window::Window(std::optional<PixelSize> size)
 
 Window::~Window() = default;
 
+void Window::setIcon(Surface icon) {
+    SDL_SetWindowIcon(window_.get(), borrow(icon).get());
+}
+
 void Window::show(const Painter& paint) {
     if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
     SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
@@ -83,10 +94,7 @@ void Window::show(const Painter& paint) {
 
     if (box.w != screen->w || box.h != screen->h)
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(canvas_.pixels.data(), box.w, box.h, 32,
-                                                              box.w * 4, SDL_PIXELFORMAT_XRGB8888);
-    SDL_BlitSurface(picture, nullptr, screen, &box);
-    SDL_FreeSurface(picture);
+    SDL_BlitSurface(borrow(Surface::of(canvas_)).get(), nullptr, screen, &box);
     SDL_UpdateWindowSurface(window_.get());
 }
 

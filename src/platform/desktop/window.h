@@ -33,6 +33,8 @@ public:
     TouchScreen& touchScreen() { return touchScreen_; }
     bool closed() const { return closed_; }
 
+    void setIcon(Surface icon);
+
     /// Does nothing while the window is minimised.
     void show(const Painter& paint);
 
