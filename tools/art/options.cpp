@@ -95,7 +95,8 @@ void addPictureOptions(CLI::App& app, Options& options) {
     app.add_option("--columns", style.columns, "Pictures in a row")->check(CLI::Range(1, 1000));
     addOption(app, "--background", "COLOUR", "What lies behind the art",
               [&](const std::string& text) { style.background = parseColor(text); });
-    app.add_flag("--ground{0}", "Rule a line at y = 0, or with --ground=Y at that height")
+    app.add_flag("--ground{0}")
+        ->description("Rule a line at y = 0, or with --ground=Y at that height")
         ->check(CLI::Number)
         ->each([&](const std::string& y) { style.groundY = std::stod(y); });
     app.add_flag("--grey", style.grey, "Drop the colour, to judge values");
