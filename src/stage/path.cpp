@@ -123,6 +123,25 @@ Path Path::reversed() const {
     return backwards;
 }
 
+std::vector<Path> Path::figures() const {
+    std::vector<Path> figures;
+    const Point* next = points_.data();
+    for (const Verb verb : verbs_) {
+        if (verb == Verb::Move || figures.empty()) {
+            figures.emplace_back();
+        } else if (figures.back().verbs_.back() == Verb::Close) {
+            const Point start = figures.back().points_.front();
+            figures.emplace_back().moveTo(start);
+        }
+        Path& figure = figures.back();
+        figure.verbs_.push_back(verb);
+        const int count = verb == Verb::Cubic ? 3 : verb == Verb::Close ? 0 : 1;
+        figure.points_.insert(figure.points_.end(), next, next + count);
+        next += count;
+    }
+    return figures;
+}
+
 Rect Path::bounds(const Matrix& matrix) const {
     Rect box;
     const Point* next = points_.data();
@@ -162,6 +181,16 @@ bool Path::contains(Point point, FillRule rule) const {
         if (downwards ? side > 0 : side < 0) winding += downwards ? 1 : -1;
     });
     return rule == FillRule::NonZero ? winding != 0 : winding % 2 != 0;
+}
+
+std::vector<double> Path::crossingsAt(double y) const {
+    std::vector<double> crossings;
+    forEachSegment(*this, OpenEnds::Join, [&](Point from, Point to) {
+        if ((from.y <= y) != (to.y <= y))
+            crossings.push_back(std::lerp(from.x, to.x, (y - from.y) / (to.y - from.y)));
+    });
+    std::ranges::sort(crossings);
+    return crossings;
 }
 
 bool Path::passesWithin(double reach, Point point) const {

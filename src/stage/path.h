@@ -25,6 +25,8 @@ public:
 
     /// The same outline run backwards.
     Path reversed() const;
+    /// Each stretch that is drawn without lifting the pen.
+    std::vector<Path> figures() const;
 
     const std::vector<Verb>& verbs() const { return verbs_; }
     const std::vector<Point>& points() const { return points_; }
@@ -35,6 +37,8 @@ public:
     /// Positive when the outline runs clockwise on screen.
     double signedArea() const;
     bool contains(Point point, FillRule rule) const;
+    /// Where the filled outline crosses a level line, from left to right.
+    std::vector<double> crossingsAt(double y) const;
     bool passesWithin(double reach, Point point) const;
 
 private:

@@ -6,6 +6,8 @@
 
 #include "pictures.h"
 #include "render/cairo_handles.h"
+#include "stage/art/svg_path.h"
+#include "stage/art/winding.h"
 
 namespace torvane {
 namespace {
@@ -115,6 +117,14 @@ TEST(Painting, KeepsWhatSticksOutOfAPath) {
     EXPECT_NEAR(artOf({filled(hump, white)}).drawing->bounds().bottom, 4000, 0.01);
 }
 
+TEST(Painting, ShowsNoSeamBetweenFiguresWoundAlikeAndKeepsTheirHoles) {
+    const Path wall = parsePath("M10 10h40.5v60H10z M50.5 70h40V10h-40z M20 20v10h10V20z M60 20h10v10H60z");
+    const Image image = draw({artOf({filled(woundAlike(wall).value(), white)})});
+    EXPECT_EQ(image.pixels[40 * width + 50], 0xffffffff);
+    EXPECT_EQ(image.pixels[25 * width + 25], 0xff000000);
+    EXPECT_EQ(image.pixels[25 * width + 65], 0xff000000);
+}
+
 TEST(Painting, SurvivesMatricesThatMakeNoSense) {
     constexpr double infinity = std::numeric_limits<double>::infinity();
     Shape outline = filled(leaf(), white);
@@ -123,6 +133,8 @@ TEST(Painting, SurvivesMatricesThatMakeNoSense) {
     for (const double scale : {0.0, 1e-300, 1e12, 1e300, infinity, std::nan("")}) {
         DrawArt art = artOf({filled(leaf(), white), outline});
         art.matrix = {scale, 0, 0, 1, 50, 50};
+        const BeginLayer masked{.clip = outline.path, .bounds = {-1, -1, 1, 1}};
+        draw({masked, art, EndLayer{}}, {1, 0, 0, scale * 1e7, 50, 50});
         const Image image = draw({art, artOf({filled(Path::rectangle({0, 0, width, height}), {{0, 0, 1}})})});
         EXPECT_EQ(std::ranges::count(image.pixels, 0xff0000ff), width * height) << scale;
     }

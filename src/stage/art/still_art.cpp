@@ -5,6 +5,7 @@
 
 #include "stage/art/svg_path.h"
 #include "stage/art/svg_values.h"
+#include "stage/art/winding.h"
 
 namespace torvane {
 namespace {
@@ -134,7 +135,7 @@ void StillArt::addShape(Items& items, const Element& element, const Style& style
     };
 
     if (style.fill.kind != Ink::Kind::None && element.tag() != "line") {
-        items.emplace_back(Shape{path, matrix, paint(style.fill), style.fillRule});
+        items.emplace_back(Shape{fillOf(element, path), matrix, paint(style.fill), style.fillRule});
     }
     if (style.outline.kind != Ink::Kind::None && style.stroke.width > 0) {
         items.emplace_back(Shape{path, matrix, paint(style.outline), FillRule::NonZero,
@@ -166,6 +167,18 @@ std::shared_ptr<const Path> StillArt::pathOf(const Element& element, const Style
     auto& path = paths_[element.node];
     if (!path) path = std::make_shared<const Path>(geometryOf(element));
     return path;
+}
+
+/// Strokes keep the path as written, since dashes run along it.
+std::shared_ptr<const Path> StillArt::fillOf(const Element& element,
+                                             const std::shared_ptr<const Path>& path) {
+    if (element.tag() != "path") return path;
+    auto& fill = fills_[element.node];
+    if (!fill) {
+        std::optional<Path> rewound = woundAlike(*path);
+        fill = rewound ? std::make_shared<const Path>(std::move(*rewound)) : path;
+    }
+    return fill;
 }
 
 }  // namespace torvane

@@ -41,13 +41,18 @@ public:
     /// The area that the element's `clip-path` leaves, seen through `matrix`.
     Outline cutOf(const Element& element, const Matrix& matrix);
 
-    void trim() { paths_.clear(); }
+    void trim() {
+        paths_.clear();
+        fills_.clear();
+    }
 
 private:
     std::shared_ptr<const Path> pathOf(const Element& element, const Style& style);
+    std::shared_ptr<const Path> fillOf(const Element& element, const std::shared_ptr<const Path>& path);
 
     Typesetter& typesetter_;
     std::map<pugi::xml_node, std::shared_ptr<const Path>> paths_;
+    std::map<pugi::xml_node, std::shared_ptr<const Path>> fills_;
     int depth_ = 0;
 };
 
