@@ -49,15 +49,30 @@ private:
     std::array<Pixel, lastStep + 1> colors_;
 };
 
-/// `offsetAt(i)` is the place in the gradient of the run's pixel i.
+/// Whether the colour changes by less than half a level from one pixel of a row to the next.
+bool isGentle(const Gradient& gradient, double offsetPerPixel) {
+    const auto steep = [&](const Gradient::Stop& from, const Gradient::Stop& to) {
+        const Color &a = from.color, &b = to.color;
+        const double change =
+            std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        return change * fullCover * offsetPerPixel > (to.offset - from.offset) / 2;
+    };
+    return std::ranges::adjacent_find(gradient.stops, steep) == gradient.stops.end();
+}
+
+/// `offsetAt(i)` is the place in the gradient of the run's pixel i. Each `grain` pixels share a shade.
+template <int grain>
 void shadeRun(Pixel* run, int length, Cover cover, const Ramp& ramp, auto offsetAt) {
     constexpr int chunk = 256;
+    std::array<int, chunk / grain> steps;
     std::array<Pixel, chunk> shades;
     for (int done = 0; done < length; done += chunk) {
         const int count = std::min(chunk, length - done);
+        const int samples = (count + grain - 1) / grain;
         // Two loops, so that the first one vectorises.
-        for (int i = 0; i < count; ++i) shades[i] = Ramp::stepAt(offsetAt(done + i));
-        for (int i = 0; i < count; ++i) shades[i] = ramp[shades[i]];
+        for (int i = 0; i < samples; ++i)
+            steps[i] = Ramp::stepAt(offsetAt(done + i * grain + (grain - 1) / 2.f));
+        for (int i = 0; i < samples; ++i) std::fill_n(&shades[i * grain], grain, ramp[steps[i]]);
         blendRow(run + done, count, shades.data(), cover);
     }
 }
@@ -81,17 +96,23 @@ void paintGradient(const Canvas& canvas, std::span<const Span> spans, const Grad
     const Ramp ramp(gradient, tint, std::min(opacity, 1.f));
     const float dx = fromPixels.a;
     const float dy = fromPixels.b;
+    const bool radial = gradient.kind == Gradient::Kind::Radial;
+    const bool gentle = isGentle(gradient, std::hypot(dx, radial ? dy : 0));
     for (const Span& span : spans) {
         Pixel* run = canvas.at(span.x, span.y);
+        const auto shade = [&](auto offsetAt) {
+            gentle ? shadeRun<4>(run, span.length, span.cover, ramp, offsetAt)
+                   : shadeRun<1>(run, span.length, span.cover, ramp, offsetAt);
+        };
         const Point start = fromPixels.map(Point{span.x + 0.5, span.y + 0.5});
         const float x = start.x;
         const float y = start.y;
-        if (gradient.kind == Gradient::Kind::Radial) {
-            shadeRun(run, span.length, span.cover, ramp, [=](int i) {
+        if (radial) {
+            shade([=](float i) {
                 return std::sqrt((x + i * dx) * (x + i * dx) + (y + i * dy) * (y + i * dy));
             });
         } else if (Ramp::stepAt(x) != Ramp::stepAt(x + (span.length - 1) * dx)) {
-            shadeRun(run, span.length, span.cover, ramp, [=](int i) { return x + i * dx; });
+            shade([=](float i) { return x + i * dx; });
         } else {
             blendColor(run, span.length, faded(ramp[Ramp::stepAt(x)], span.cover));
         }

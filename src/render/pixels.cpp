@@ -9,7 +9,9 @@ namespace {
 // Four pixels at once, in the compiler's portable vector types.
 using Quad [[gnu::vector_size(16)]] = std::uint32_t;
 using Lanes [[gnu::vector_size(16)]] = std::uint16_t;
+using Pairs [[gnu::vector_size(16)]] = std::uint64_t;
 constexpr int quadLength = 4;
+constexpr std::uint64_t bothAlphas = 0xff000000ff000000;
 
 Quad load(const Pixel* pixels) {
     Quad quad;
@@ -68,7 +70,11 @@ void blendRow(Pixel* run, int length, const Pixel* row, Cover cover) {
     int i = 0;
     for (; i + quadLength <= length; i += quadLength) {
         const Quad above = cover == fullCover ? load(row + i) : fadedQuad(load(row + i), covers);
-        store(run + i, overQuad(above, load(run + i)));
+        // Most of a tile or a layer is either clear or solid.
+        const auto pairs = reinterpret_cast<Pairs>(above);
+        if ((pairs[0] | pairs[1]) == 0) continue;
+        const bool solid = (pairs[0] & pairs[1] & bothAlphas) == bothAlphas;
+        store(run + i, solid ? above : overQuad(above, load(run + i)));
     }
     for (; i < length; ++i) run[i] = over(faded(row[i], cover), run[i]);
 }

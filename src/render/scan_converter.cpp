@@ -106,7 +106,7 @@ void ScanConverter::addLine(Point from, Point to) {
     if (!(top < bottom) || std::min(from.x, to.x) >= width) return;
 
     const double slope = (to.x - from.x) / (to.y - from.y);
-    if (!std::isfinite(slope)) return;
+    if (!std::isfinite(slope) || !std::isfinite(to.y - from.y)) return;
     const auto pointAt = [&](double y) {
         return Point{std::clamp(from.x + (y - from.y) * slope, 0.0, width), y};
     };

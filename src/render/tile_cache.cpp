@@ -10,7 +10,7 @@ constexpr double leastSide = 320;
 constexpr std::size_t leastPoints = 400;
 
 /// A zoom is at rest while it would move no pixel of the frame further than this.
-constexpr double restingDrift = 0.3;
+constexpr double restingDrift = 0.05;
 constexpr int framesToRest = 2;
 constexpr int framesToForget = 20 * ticksPerSecond;
 
