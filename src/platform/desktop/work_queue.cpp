@@ -1,10 +1,13 @@
 #include "platform/desktop/work_queue.h"
 
+#include <SDL.h>
+
 namespace torvane {
 
 WorkQueue::WorkQueue()
     : thread_([this](std::stop_token stop) {
           while (const Job job = next(stop)) job();
+          SDL_TLSCleanup();  // SDL tidies up only after the threads that it made itself.
       }) {}
 
 void WorkQueue::push(std::deque<Job>& queue, Job job) {
