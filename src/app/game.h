@@ -4,6 +4,7 @@
 
 #include "platform/input_event.h"
 #include "platform/platform.h"
+#include "shell/game_root.h"
 #include "stage/stage.h"
 #include "stage/symbol_classes.h"
 
@@ -25,13 +26,13 @@ public:
     bool wantsToExit() const;
 
     Stage& stage() { return stage_; }
+    GameRoot& root() const { return static_cast<GameRoot&>(stage_.root()); }
 
 private:
-    void on(const TouchEvent& touch);
-    void on(DeviceKey key);
-    void on(AppEvent event);
+    void movePointer(const TouchEvent& touch);
 
     Platform& platform_;
+    TextTable texts_;
     SymbolClasses classes_;
     Stage stage_;
 };

@@ -1,9 +1,44 @@
 #include "app/symbols.h"
 
+#include "shell/pieces/boot_clip.h"
+#include "shell/pieces/figure.h"
+#include "shell/pieces/loading.h"
+#include "shell/screen_container.h"
+
 namespace torvane {
+namespace {
+
+void bindShell(SymbolClasses& classes) {
+    classes.bind<ScreenContainer>("Menuu_6", Place::MainMenu);
+    classes.bind<ScreenContainer>("SubMenuu_16", Place::Hub);
+    classes.bind<ScreenContainer>("Panell_207", Place::Mission);
+
+    classes.bind<Button>("ButtonMc_1_261");
+    classes.bind<Button>("ButtonMc_2_1082");
+    classes.bind<Label>("ButtonMc_3_22", Label::Kind::SizedByLength);
+    classes.bind<Label>("ButtonMc_6_124", Label::Kind::Plain);
+    classes.bind<Label>("ButtonMc_8_1420", Label::Kind::Plain);
+    classes.bind<Label>("ButtonMc_9_203", Label::Kind::FollowsLanguage);
+
+    classes.bind<BootClip>("VarnwickMc_2_4", BootClip::splash);
+    classes.bind<BootClip>("Symbol101_1", BootClip::intro);
+    classes.bind<TipPanel>("Symbol223_21");
+    classes.bind<Backdrop>("Symbol381_13");
+    classes.bind<Backdrop>("Symbol492_17");
+    classes.bind<Transition>("submenuu_99");
+
+    classes.bind<Figure>("Figure");
+    classes.bind<LookPicker>("CharactersStuff1_398", Garment::Hat);
+    classes.bind<LookPicker>("CharactersStuff3_360", Garment::Hat);
+    classes.bind<LookPicker>("Mirel_10_350", Garment::Clothes);
+    classes.bind<Mouth>("Mouth_Anim_361");
+}
+
+}  // namespace
 
 SymbolClasses gameSymbols() {
     SymbolClasses classes;
+    bindShell(classes);
     return classes;
 }
 

@@ -146,6 +146,9 @@ public:
     /// Whether a shape of this clip or of one inside it, hidden or not, lies under a point of the stage.
     bool hitTest(Point onStage) const;
 
+    /// The colour in the middle of the clip's own drawing, hidden or not: how art tells code a colour.
+    Color ownColor() const;
+
     // The timeline
 
     int currentFrame() const { return frame_; }

@@ -94,6 +94,12 @@ bool Clip::covers(Point local) const {
            });
 }
 
+Color Clip::ownColor() const {
+    DrawList list;
+    drawOwn(list, {}, {});
+    return sampleColor(list, ownBounds().centre());
+}
+
 bool Clip::cutsAway(Point local) const {
     if (definition_->cut && !definition_->cut->contains(local)) return true;
     const auto mask = mask_.lock();

@@ -98,9 +98,9 @@ void Stage::sweep() {
     removed_.clear();
 }
 
-DrawList Stage::drawList() const {
+DrawList Stage::drawList(const Clip& part) const {
     DrawList list;
-    root_->draw(list, {}, {});
+    part.draw(list, part.parent_ ? part.parent_->stageMatrix() : Matrix{}, {});
     return list;
 }
 

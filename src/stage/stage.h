@@ -43,7 +43,8 @@ public:
     void settle();
 
     /// What shows now. Drawing changes nothing in the game.
-    DrawList drawList() const;
+    DrawList drawList() const { return drawList(*root_); }
+    DrawList drawList(const Clip& part) const;
     Color colorAt(Point point) const { return sampleColor(drawList(), point); }
 
 private:

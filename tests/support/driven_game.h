@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "drive/driver.h"
 
 namespace torvane {
@@ -16,6 +18,16 @@ struct DrivenGame {
     std::string run(const std::string& line);
     double number(const std::string& path);
     std::string text(const std::string& path);
+
+    GameRoot& root() const { return game.root(); }
+    /// Ticks until the condition holds; throws when it still does not after `limit` ticks.
+    void stepUntil(const std::function<bool()>& condition, int limit = 600);
+    /// Skips the boot and waits for the title to stand.
+    void openTitle();
+    /// Goes to the hub with the record as it is now, and waits for `screen` to slide in.
+    void openInHub(MenuScreen screen);
+    /// Taps the middle of a clip, and waits for whatever that opens to slide in.
+    void tap(const std::string& path);
 
     HeadlessPlatform platform;
     Game game;

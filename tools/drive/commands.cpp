@@ -31,6 +31,8 @@ constexpr Command table[] = {
     {"children",   1,         commands::children},
     {"bounds",     1,         commands::bounds},
     {"sounds",     0,         commands::sounds},
+    {"call",       2,         commands::call},
+    {"tx",         3,         commands::tx},
 };
 // clang-format on
 

@@ -40,6 +40,10 @@ Answer children(Driver& driver, Arguments& arguments);
 Answer bounds(Driver& driver, Arguments& arguments);
 Answer sounds(Driver& driver, Arguments& arguments);
 
+// The game
+Answer call(Driver& driver, Arguments& arguments);
+Answer tx(Driver& driver, Arguments& arguments);
+
 }  // namespace commands
 
 }  // namespace torvane

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "shell/numbered_array.h"
+#include "shell/tables.h"
+
+namespace torvane {
+
+class Fields;
+
+inline constexpr int achievementCount = 20;
+inline constexpr int fullStamina = 10;
+
+enum class Ownership { Locked = 0, Unlocked = 1, Owned = 2 };
+enum class Tutorial { NotShown = 1, Done = 2, Begun = 3 };
+/// What the shop offers, and what a rewarded advert pays.
+enum class Supply { None = 0, Cash, Gold, Stamina, Hints };
+
+/// A mission's entry is one of these, or the best stars won in it.
+inline constexpr int missionNewlyOpened = -2;  ///< The world map has yet to reveal it.
+inline constexpr int missionLocked = -1;
+inline constexpr int missionOpen = 0;
+
+struct WeaponRecord {
+    Ownership state = Ownership::Locked;
+    NumberedArray<int, allStats.size()> level{1};  ///< By Stat.
+    int style = 0;                                 ///< The paint applied.
+    NumberedArray<bool, lastPaint, 0> ownsStyle;
+    Stat upgradeWhat = Stat::None;
+    double upgradeTimer = 0;  ///< Frames left; 0 or less when no upgrade runs.
+    double upgradeTimerStart = 0;
+
+    bool operator==(const WeaponRecord&) const = default;
+};
+
+/// One member's hats, or clothes.
+struct OutfitRecord {
+    int worn = 1;
+    NumberedArray<Ownership, 30> items;
+
+    bool operator==(const OutfitRecord&) const = default;
+};
+
+/// All of a player's progress. A default one is a new game.
+struct SaveRecord {
+    SaveRecord();
+
+    std::string facebookID;  ///< Empty while the game is not linked to an account.
+    bool facebookNeverAsk = false;
+    std::optional<std::string> username;  ///< The id under which it was last sent to the cloud.
+
+    int cash = 0;
+    int gold = 3;
+    int hints = 2;
+    int hintActivated = 0;  ///< The mission whose hint is active, or 0.
+    int stamina = fullStamina;
+    double staminaTimer = 0;                ///< Frames until the next point.
+    NumberedArray<double, 4> watchAdTimer;  ///< By Supply: frames until its advert is on offer again.
+    std::int64_t timeStamp = 0;             ///< The server's time at its last answer; 0 for never.
+
+    NumberedArray<int, 140> lvl{missionLocked};
+    int lvlLastPosi = 1;
+    NumberedArray<bool, achievementCount> ac;
+    int st_headshots = 0;
+    NumberedArray<Tutorial, 30> tuto{Tutorial::NotShown};
+    int rateGame = 0;
+    bool facebookLike = false;
+    int newWeapon = 0;
+    int newSwag = 0;
+
+    int wpAssault = 3;
+    int wpSniper = 7;
+    double armoryPosiY = -1000;
+    NumberedArray<WeaponRecord, weaponCount> wp;
+    NumberedArray<OutfitRecord, allMembers.size()> hat;  ///< By Member.
+    NumberedArray<OutfitRecord, allMembers.size()> clothes;
+
+    bool hasWon(int mission) const { return lvl[mission] > missionOpen; }
+    int equipped(WeaponClass kind) const { return kind == WeaponClass::Assault ? wpAssault : wpSniper; }
+    /// A weapon's statistic at the level that the player has.
+    double statOf(int weapon, Stat stat) const {
+        return weaponTable(weapon).value(stat, wp[weapon].level[stat]);
+    }
+    OutfitRecord& outfit(Member member, Garment garment) {
+        return (garment == Garment::Hat ? hat : clothes)[member];
+    }
+    const OutfitRecord& outfit(Member member, Garment garment) const {
+        return (garment == Garment::Hat ? hat : clothes)[member];
+    }
+
+    /// Every value under its stored key, such as "wp_power_7", after `prefix`. The keys are the file
+    /// format. A value of the wrong type, or outside its key's codes, is refused.
+    void expose(Fields& fields, const std::string& prefix = {});
+
+    /// One flat JSON object, as stored on the device and in the cloud.
+    std::string toJson() const;
+    /// Nothing unless the text is a JSON object. A key that is missing or refused keeps its fresh value.
+    static std::optional<SaveRecord> fromJson(std::string_view text);
+
+    bool operator==(const SaveRecord&) const = default;
+};
+
+}  // namespace torvane

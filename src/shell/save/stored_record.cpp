@@ -1,0 +1,43 @@
+#include "shell/save/stored_record.h"
+
+#include "platform/storage.h"
+#include "shell/save/record_json.h"
+
+namespace torvane {
+namespace {
+
+using nlohmann::json;
+
+/// A saved game that is there but is no record means that the file is damaged.
+bool isReadable(std::string_view text) {
+    const auto object = parseObject(text);
+    if (!object) return false;
+    const auto save = object->find("userVars");
+    return save == object->end() || save->is_object() || save->is_null();
+}
+
+}  // namespace
+
+StoredRecord StoredRecord::load(Storage& storage) {
+    StoredRecord record;
+    const auto text = storage.load(isReadable);
+    if (!text) return record;
+
+    json object = *parseObject(*text);
+    if (object["userVars"].is_object()) record.userVars = recordFromJson(object["userVars"]);
+    for (int number = 1; number <= languageCount; ++number) {
+        if (object["langue"] == number) record.langue = Language{number};
+    }
+    record.noMuz = object["noMuz"] == 2;
+    record.noSfx = object["noSfx"] == 2;
+    return record;
+}
+
+bool StoredRecord::store(Storage& storage) const {
+    json object{{"noMuz", noMuz ? 2 : 1}, {"noSfx", noSfx ? 2 : 1}};
+    if (langue) object["langue"] = static_cast<int>(*langue);
+    if (userVars) object["userVars"] = recordToJson(*userVars);
+    return storage.save(printJson(object));
+}
+
+}  // namespace torvane

@@ -1,0 +1,184 @@
+#include "shell/timers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "platform/clock.h"
+#include "platform/http.h"
+#include "platform/notifications.h"
+#include "shell/game_root.h"
+#include "shell/progression.h"
+#include "shell/sound/sound_controller.h"
+#include "stage/fields.h"
+#include "stage/stage.h"
+#include "stage/text_field.h"
+
+namespace torvane {
+namespace {
+
+/// The app ticks 9 times a second in the background.
+constexpr double framesPerTickInBackground = 10.0 / 3;
+constexpr int armoryTutorial = 11;
+constexpr int tutorialWeapon = 7;
+
+/// The seconds in "time=1700000000".
+std::optional<std::int64_t> parseTime(std::string_view reply) {
+    const auto trim = [](std::string_view text) {
+        text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+        return text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
+    };
+    constexpr std::string_view prefix = "time=";
+    constexpr std::int64_t latestBelievable = 100'000'000'000;
+    if (!trim(reply).starts_with(prefix)) return std::nullopt;
+
+    const std::string_view digits = trim(trim(reply).substr(prefix.size()));
+    std::int64_t seconds = 0;
+    const char* const end = std::from_chars(digits.data(), digits.data() + digits.size(), seconds).ptr;
+    if (end != digits.data() + digits.size() || seconds <= 0 || seconds > latestBelievable)
+        return std::nullopt;
+    return seconds;
+}
+
+}  // namespace
+
+void Timers::restart() {
+    state_ = {};
+    ++latestRequest_;  // An answer still on its way was meant for the record that has just been put away.
+}
+
+void Timers::tick() {
+    if (root_.gotoPlace > Place::MainMenu) regenerateStamina();
+    showStamina();
+    if (root_.shows(Place::Hub, MenuScreen::Armory) || root_.shows(Place::Hub, MenuScreen::Shop))
+        timersDrop();
+}
+
+void Timers::onAppSwitched() {
+    state_.timersDropNb = 3 * ticksPerSecond;
+}
+
+void Timers::regenerateStamina() {
+    SaveRecord& save = root_.userVars;
+    if (save.stamina < fullStamina) {
+        save.staminaTimer -= root_.muzsfx().mobileAppOn ? 1 : framesPerTickInBackground;
+        if (save.staminaTimer < 0) {
+            save.staminaTimer += staminaTimerSt;
+            ++save.stamina;
+        }
+    }
+    if (save.stamina >= fullStamina) save.staminaTimer = staminaTimerSt;
+}
+
+void Timers::showStamina() {
+    const Clip* counter = root_.find(root_.gotoPlace == Place::Mission ? "interr.gameplay.staminaBoxx"
+                                                                       : "submenuu.boxx.staminaBoxx");
+    if (!counter) return;
+    const SaveRecord& save = root_.userVars;
+    counter->child<TextField>("txx_1").setText(timerSeqGo(save.staminaTimer, ClockFormat::Minutes));
+    counter->child<TextField>("txx_2").setText('x' + std::to_string(save.stamina));
+    counter->child("boxx").gotoAndStop(save.stamina + 1);
+}
+
+/// Where the player watches the timers they also run live. The stored time moves along with them, so that
+/// the server's next answer does not credit the same seconds again.
+void Timers::timersDrop() {
+    if (state_.timersDropNb > 0) {
+        state_.timersDropNb -= root_.muzsfx().mobileAppOn ? 1 : framesPerBackgroundTick();
+        return;
+    }
+    state_.timersDropNb = ticksPerSecond;
+    dropTimers(ticksPerSecond);
+    if (root_.userVars.timeStamp != 0) ++root_.userVars.timeStamp;
+}
+
+/// Some devices all but stop an app in the background.
+int Timers::framesPerBackgroundTick() {
+    ++state_.fpsCheck_frames;
+    const std::int64_t now = root_.platform().clock().millisecondsSinceLaunch();
+    if (const std::int64_t elapsed = now - state_.fpsCheck_prevTimer; elapsed >= 1000) {
+        state_.fpsCheck_framerate = roundHalfUp(std::exchange(state_.fpsCheck_frames, 0) * 1000.0 / elapsed);
+        state_.fpsCheck_prevTimer = now;
+    }
+    return state_.fpsCheck_framerate > 2 ? 1 : 15;
+}
+
+void Timers::checkTimeStamp() {
+    const int request = ++latestRequest_;
+    root_.platform().http().get("/prod/jw/time.php",
+                                root_.whileOnStage([this, request](std::optional<std::string> reply) {
+                                    if (request == latestRequest_) stampLoaderCompleted(reply);
+                                }));
+}
+
+void Timers::stampLoaderCompleted(const std::optional<std::string>& reply) {
+    const auto now = reply ? parseTime(*reply) : std::nullopt;
+    if (!now) return;
+    const std::int64_t before = std::exchange(root_.userVars.timeStamp, *now);
+    state_.timeStamp = *now;
+
+    const double frames = before == 0 ? 0 : static_cast<double>(*now - before) * ticksPerSecond;
+    dropTimers(frames);
+    // Only the first answer reaches stamina, which counts for itself while the game runs.
+    if (std::exchange(state_.staminaUpdate, false)) root_.userVars.staminaTimer -= frames;
+}
+
+void Timers::dropTimers(double frames) {
+    upgradesCheck(frames);
+    for (double& coolDown : root_.userVars.watchAdTimer) coolDown -= frames;
+}
+
+void Timers::upgradesCheck(double frames) {
+    SaveRecord& save = root_.userVars;
+    WeaponRecord& lesson = save.wp[tutorialWeapon];
+    if (save.tuto[armoryTutorial] != Tutorial::Done && lesson.upgradeTimer > 0 &&
+        lesson.level[Stat::Capacity] == 1) {
+        lesson.upgradeTimer = 1;
+    }
+    for (int weapon = 1; weapon <= weaponCount; ++weapon) {
+        double& timer = save.wp[weapon].upgradeTimer;
+        if (timer > 0 && timer <= frames) {
+            landUpgrade(weapon);
+        } else if (timer > 0) {
+            timer -= frames;
+        }
+    }
+}
+
+void Timers::landUpgrade(int weapon) {
+    WeaponRecord& record = root_.userVars.wp[weapon];
+    if (record.upgradeTimer <= 0) return;
+    record.upgradeTimer = 0;
+    if (record.upgradeWhat == Stat::None) return;
+
+    int& level = record.level[record.upgradeWhat];
+    level = std::min(level + 1, weaponTable(weapon).lastLevel(record.upgradeWhat));
+    root_.fromWeaponUpgraded = weapon;
+    if (root_.stage().canMake("gunUpgradedAnim")) root_.add("gunUpgradedAnim", "gunUpgradedAnim");
+}
+
+void Timers::spendStamina() {
+    int& stamina = root_.userVars.stamina;
+    stamina = std::max(0, stamina - 1);
+
+    constexpr int graceSeconds = 120;
+    const int refillSeconds = std::max(0, fullStamina - stamina) * staminaTimerSt / ticksPerSecond;
+    Notifications& notifications = root_.platform().notifications();
+    notifications.cancelAll();
+    notifications.schedule({100, refillSeconds + graceSeconds, "Stamina is refilled!",
+                            "The squad is ready to attack.", "Play now"});
+}
+
+void Timers::expose(Fields& fields) {
+    fields.add("staminaUpdate", state_.staminaUpdate);
+    fields.add({"timeStamp", [this] { return static_cast<double>(state_.timeStamp); }});
+    fields.add("timersDropNb", state_.timersDropNb);
+    fields.add("fpsCheck_frames", state_.fpsCheck_frames);
+    fields.add("fpsCheck_framerate", state_.fpsCheck_framerate);
+    fields.add({"staminaTimerSt", [] { return 1.0 * staminaTimerSt; }});
+    for (const char* supply : {"cash", "gold", "stamina", "hints"}) {
+        fields.add({std::string("watchAdTimerSt_") + supply, [] { return 1.0 * watchAdTimerSt; }});
+    }
+}
+
+}  // namespace torvane

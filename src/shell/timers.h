@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "stage/numbers.h"
+
+namespace torvane {
+
+class Fields;
+class GameRoot;
+
+/// The clocks that run on real time: stamina, weapon upgrades and the adverts' cool-downs. They count
+/// frames, live in the save record, and are credited with the time that the game's server says has passed.
+class Timers {
+public:
+    static constexpr int staminaTimerSt = 4 * 60 * ticksPerSecond;
+    static constexpr int watchAdTimerSt = 12 * 3600 * ticksPerSecond;
+
+    explicit Timers(GameRoot& root) : root_(root) {}
+
+    /// At the main menu: the next answer of the server also credits stamina.
+    void restart();
+    void tick();
+    void onAppSwitched();
+
+    /// Asks the server for the time.
+    void checkTimeStamp();
+    /// Moves the running upgrades on, landing those that finish.
+    void upgradesCheck(double frames);
+    /// Finishes the weapon's running upgrade now, if it has one.
+    void landUpgrade(int weapon);
+    /// Takes a point, if there is one, and books the reminder for when all are back.
+    void spendStamina();
+
+    void expose(Fields& fields);
+
+private:
+    struct State {
+        bool staminaUpdate = true;  ///< Stamina has yet to be credited for the time away.
+        std::int64_t timeStamp = 0;
+        int timersDropNb = ticksPerSecond;
+        int fpsCheck_frames = 0;
+        std::int64_t fpsCheck_prevTimer = 0;
+        int fpsCheck_framerate = 0;
+    };
+
+    void regenerateStamina();
+    void showStamina();
+    void timersDrop();
+    int framesPerBackgroundTick();
+    void stampLoaderCompleted(const std::optional<std::string>& reply);
+    void dropTimers(double frames);
+
+    GameRoot& root_;
+    State state_;
+    int latestRequest_ = 0;
+};
+
+}  // namespace torvane

@@ -1,0 +1,33 @@
+#include "shell/widgets/label.h"
+
+#include "shell/game_root.h"
+
+namespace torvane {
+namespace {
+
+constexpr std::array lengthLimits{14, 20};
+
+}  // namespace
+
+Label::Label(Kind kind)
+    : kind_(kind), view_(kind == Kind::SizedByLength ? lengthLimits : std::span<const int>{}) {}
+
+void Label::onCreated() {
+    aa.txxSize = root().txType();
+    attach("render", [this] { render(); });
+}
+
+void Label::render() {
+    if (kind_ == Kind::FollowsLanguage) {
+        aa.txxSize = root().txType();
+        aa.uppercase = true;
+    }
+    view_.show(*this, aa);
+}
+
+void Label::expose(Fields& fields) {
+    GameClip::expose(fields);
+    aa.expose(fields);
+}
+
+}  // namespace torvane
