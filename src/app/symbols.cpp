@@ -4,6 +4,7 @@
 #include "shell/pieces/figure.h"
 #include "shell/pieces/loading.h"
 #include "shell/screen_container.h"
+#include "shell/subtitle_bar.h"
 
 namespace torvane {
 namespace {
@@ -26,6 +27,7 @@ void bindShell(SymbolClasses& classes) {
     classes.bind<Backdrop>("Symbol381_13");
     classes.bind<Backdrop>("Symbol492_17");
     classes.bind<Transition>("submenuu_99");
+    classes.bind<SubtitleBar>("dialBoxx");
 
     classes.bind<Figure>("Figure");
     classes.bind<LookPicker>("CharactersStuff1_398", Garment::Hat);

@@ -1,0 +1,60 @@
+#include "shell/subtitle_bar.h"
+
+#include <algorithm>
+
+#include "shell/game_root.h"
+#include "shell/text/unicode.h"
+#include "stage/numbers.h"
+#include "stage/text_field.h"
+
+namespace torvane {
+namespace {
+
+constexpr double barPush = 150;
+constexpr double barClearance = 100;
+constexpr double barEasing = 0.03;
+
+Point plateSize(const TextField& field, Language language) {
+    constexpr Point twoLines{610, 52};
+    if (field.lineCount() > 1) return twoLines;
+
+    constexpr double perCharacter = 9;
+    constexpr double padding = 20;
+    const bool wideScript = language == Language::Chinese || language == Language::Korean;
+    const double byLength = textLength(field.text()) * perCharacter + (wideScript ? 90 : 0);
+    return {std::min(std::max(byLength, field.textWidth()) + padding, twoLines.x), 32};
+}
+
+void slide(Clip& bar, double target) {
+    bar.setY(approach(bar.y(), target, barEasing));
+}
+
+}  // namespace
+
+void SubtitleBar::reset() {
+    child("bar_1").moveBy({0, -barPush});
+    child("bar_2").moveBy({0, barPush});
+    showLine(0);
+}
+
+void SubtitleBar::showLine(int line) {
+    Clip& holder = child("txxBoxx");
+    holder.gotoAndStop(root().txType());
+    auto& field = holder.child<TextField>(numbered("txx", root().txType()));
+    field.setText(line == 0 ? "" : "- " + root().tx(Section::Dialogue, line));
+
+    Clip& plate = child("boxx");
+    plate.setVisible(line != 0);
+    if (line == 0) return;
+    const Point size = plateSize(field, root().langue);
+    plate.setWidth(size.x);
+    plate.setHeight(size.y);
+}
+
+void SubtitleBar::slideBars(Letterbox letterbox) {
+    const double outwards = letterbox == Letterbox::In ? 0 : barClearance + root().rd.adjustY;
+    slide(child("bar_1"), -outwards);
+    slide(child("bar_2"), designHeight + outwards);
+}
+
+}  // namespace torvane

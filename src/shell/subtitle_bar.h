@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/game_clip.h"
+
+namespace torvane {
+
+enum class Letterbox { In = 1, Out = 2 };
+
+/// `dialBoxx`: the spoken line on its plate, and the two letterbox bars. It starts empty, with the bars
+/// pushed out. Its owner calls showLine() and slideBars() on every frame.
+class SubtitleBar final : public GameClip {
+public:
+    /// Empties the line and pushes the bars outwards from where they stand.
+    void reset();
+    /// Shows a line of the dialogue, usually the root's `dialOn`; 0 shows none.
+    void showLine(int line);
+    void slideBars(Letterbox letterbox);
+
+private:
+    void onCreated() override { reset(); }
+};
+
+}  // namespace torvane
