@@ -1,5 +1,6 @@
 #include "app/symbols.h"
 
+#include "hub/top_bar/counters.h"
 #include "shell/pieces/boot_clip.h"
 #include "shell/pieces/figure.h"
 #include "shell/pieces/loading.h"
@@ -36,11 +37,20 @@ void bindShell(SymbolClasses& classes) {
     classes.bind<Mouth>("Mouth_Anim_361");
 }
 
+void bindTopBar(SymbolClasses& classes) {
+    classes.bind<CashCounter>("Symbol51copy_1140");
+    classes.bind<StarCounter>("Symbol51copy3_1144");
+    classes.bind<GoldCounter>("Symbol51copy4_1146");
+    classes.bind<HintCounter>("Symbol51copy7_172");
+    classes.bind<SupplyCounter>("Symbol51copy9_189", Supply::Stamina);
+}
+
 }  // namespace
 
 SymbolClasses gameSymbols() {
     SymbolClasses classes;
     bindShell(classes);
+    bindTopBar(classes);
     return classes;
 }
 

@@ -1,0 +1,48 @@
+#include "hub/hub_screen.h"
+
+#include <utility>
+
+namespace torvane {
+namespace {
+
+constexpr std::pair<std::string_view, Corner> topBarParts[] = {
+    {"topBar", Corner::TopLeft},     {"cashBoxx", Corner::TopLeft},   {"goldBoxx", Corner::TopLeft},
+    {"starsBoxx", Corner::TopRight}, {"hintsBoxx", Corner::TopRight}, {"staminaBoxx", Corner::TopRight},
+};
+
+}  // namespace
+
+void HubScreen::goShopping(Supply supply) {
+    root().fromBuy = number_;
+    root().fromBuyTypee = supply;
+    root().changeMenu(MenuScreen::Shop);
+}
+
+void HubScreen::openStatistics() {
+    root().fromStars = number_;
+    root().changeMenu(MenuScreen::Statistics);
+}
+
+void HubScreen::setUpTopBar(std::string heading) {
+    for (const auto& [part, corner] : topBarParts) {
+        if (find(part)) pin(part, corner);
+    }
+    if (Label* title = find<Label>("topBar.title_1")) title->aa.txx = std::move(heading);
+}
+
+void HubScreen::pin(std::string_view path, Corner corner) const {
+    child(path).moveBy(root().rd.marginTo(corner));
+}
+
+void HubScreen::pollOptions(std::string_view buttonPath) {
+    if (!takePress(buttonPath)) return;
+    root().fromOptions = number_;
+    root().changeMenu(MenuScreen::Options);
+}
+
+void HubScreen::checkAchievements() {
+    root().fromAchivMenu = number_;
+    root().achivsCheck();
+}
+
+}  // namespace torvane
