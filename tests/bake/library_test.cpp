@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "dsp/loudness.h"
 #include "output/sound_file.h"

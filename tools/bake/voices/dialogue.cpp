@@ -13,8 +13,7 @@ namespace {
 
 constexpr int dialogueFirstRow = 307;
 constexpr std::size_t englishColumn = 4;
-/// Faster than the last of these, the voices become hard to understand.
-constexpr std::array hastes{1.0, 1.04, 1.08, 1.12, 1.16};
+constexpr double hasteStep = 0.04;
 constexpr double tailRelease = 0.01;
 
 std::string englishText(const Line& line, const std::vector<TextLine>& table) {
@@ -29,7 +28,7 @@ std::string englishText(const Line& line, const std::vector<TextLine>& table) {
 
 Audio sayWithinWindow(const Speaker& speaker, const Line& line, const std::string& text, Random& random) {
     int frames = 0;
-    for (const double haste : hastes) {
+    for (double haste = 1; haste <= speaker.greatestHaste(); haste += hasteStep) {
         Audio speech = speaker.say(text, haste, random);
         frames = static_cast<int>(std::ceil(speech.seconds() * framesPerSecond));
         if (frames <= line.window) return speech;

@@ -1,5 +1,6 @@
 #include "voices/speaker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "dsp/edit.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr double silenceDecibels = 38;
 constexpr double calmPause = 0.3;
+constexpr double shortestStretch = 0.85;
 
 Voice readVoice(Words words) {
     Voice voice;
@@ -57,6 +59,10 @@ Audio Speaker::say(const std::string& text, double haste, Random& random) const 
     trimEnd(speech, silenceDecibels + 6);
     character_(speech, random);
     return speech;
+}
+
+double Speaker::greatestHaste() const {
+    return std::max(voice_.stretch / shortestStretch, 1.0);
 }
 
 }  // namespace torvane::bake

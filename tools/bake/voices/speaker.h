@@ -16,6 +16,8 @@ public:
     /// Speaks without silence before or after. A `haste` above 1 speaks that much faster, with shorter
     /// pauses.
     Audio say(const std::string& text, double haste, Random& random) const;
+    /// Beyond this the voice becomes hard to understand. Never below 1.
+    double greatestHaste() const;
 
 private:
     Voice voice_;
