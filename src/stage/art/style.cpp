@@ -176,7 +176,16 @@ Style Style::with(const Element& element) const {
         if (!element.read(attribute.name(), take, false))
             element.fail("has the unknown attribute " + inQuotes(name));
     }
+    if (element.tag() == "use" || element.tag() == "t:swap") style.takeTypefaceOfTarget(element);
     return style;
+}
+
+void Style::takeTypefaceOfTarget(const Element& use) {
+    const Element target = use.target();
+    if (target.file == use.file || use.has("font-family") || use.has("font-weight")) return;
+    const Font home = Style{}.with({target.file, target.file->document.child("svg")}).font;
+    font.family = home.family;
+    font.bold = home.bold;
 }
 
 Style Style::around(const Element& element) {

@@ -39,6 +39,10 @@ struct Style {
     Font shownFont() const;
 
     bool operator==(const Style&) const = default;
+
+private:
+    /// Art from another file keeps the typeface that its own file's `svg` element names.
+    void takeTypefaceOfTarget(const Element& use);
 };
 
 }  // namespace torvane

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+#include "shell/progression.h"
+#include "support/driven_game.h"
+#include "support/eventually.h"
+#include "support/loopback_server.h"
+
+namespace torvane {
+namespace {
+
+using namespace testing;
+
+/// A tired squad with an upgrade and a cool-down running, in a place where nothing asks for the time.
+SaveRecord& prepare(DrivenGame& game, std::int64_t lastSeen) {
+    game.openTitle();
+    game.root().gotoLoadingGameplay();
+    SaveRecord& save = game.root().userVars;
+    save.timeStamp = lastSeen;
+    save.stamina = 4;
+    save.staminaTimer = 3000;
+    save.wp[3].upgradeWhat = Stat::Power;
+    save.wp[3].upgradeTimer = 600;
+    save.watchAdTimer[Supply::Cash] = Timers::watchAdTimerSt;
+    return save;
+}
+
+TEST(Timers, TimeAwayIsCreditedToStaminaOnlyOnce) {
+    DrivenGame game;
+    SaveRecord& save = prepare(game, game.platform.clock().unixSeconds() - 10 * 60);
+    game.root().timers.checkTimeStamp();
+    game.driver.step(10);
+    EXPECT_EQ(save.stamina, 7);
+    EXPECT_EQ(save.wp[3].level[Stat::Power], 2);
+
+    game.run("wait 3600");
+    game.root().timers.checkTimeStamp();
+    game.driver.step(10);
+    EXPECT_EQ(save.stamina, 7);
+    EXPECT_EQ(save.wp[3].level[Stat::Power], 2);
+    EXPECT_THAT(timerSeqGo(save.watchAdTimer[Supply::Cash]), AnyOf("10:50:00", "10:49:59", "10:49:58"));
+}
+
+TEST(Timers, StaminaNeverGoesBelowNothing) {
+    DrivenGame game;
+    prepare(game, 0).stamina = 0;
+    game.root().timers.spendStamina();
+    EXPECT_EQ(game.number("userVars.stamina"), 0);
+}
+
+TEST(Timers, OnlyASoundAnswerFromARealServerMovesThem) {
+    const std::vector<LoopbackServer::Response> bad{
+        {"time=soon"},       {"time=1010.5"},   {"1010"}, {"time=-5"}, {""}, {"time=99999999999999999999"},
+        {"<html>time=1010"}, {"time=1010", 500}};
+    std::atomic<std::size_t> asked = 0;
+    std::atomic<bool> late = true;
+    LoopbackServer server([&](const LoopbackServer::Request& request) -> LoopbackServer::Response {
+        EXPECT_EQ(request.path, "/prod/jw/time.php");
+        if (const std::size_t turn = asked++; turn < bad.size()) return bad[turn];
+        eventually([&] { return !late; });
+        return {" time=1010\n"};
+    });
+    DrivenGame game({.settings = {.server = server.url()}});
+    const SaveRecord& save = prepare(game, 1000);
+    const auto pollUntil = [&](auto condition) {
+        return eventually([&] {
+            game.platform.poll();
+            return condition();
+        });
+    };
+
+    for (std::size_t turn = 0; turn <= bad.size(); ++turn) {
+        game.root().timers.checkTimeStamp();
+        ASSERT_TRUE(pollUntil([&] { return asked > turn; }));
+        for (int polls = 0; polls < 20; ++polls) game.platform.poll();
+        EXPECT_EQ(std::pair(save.timeStamp, save.wp[3].upgradeTimer), std::pair(std::int64_t{1000}, 600.0))
+            << turn;
+    }
+    late = false;
+    ASSERT_TRUE(pollUntil([&] { return save.timeStamp == 1010; }));
+    EXPECT_EQ(save.wp[3].upgradeTimer, 300);
+}
+
+TEST(Timers, AnAnswerThatComesAfterTheMainMenuIsDropped) {
+    DrivenGame game;
+    Http::Reply answer;
+    game.platform.http().intercept("/prod/jw", [&](const WebRequest&, Http::Reply reply) { answer = reply; });
+    prepare(game, 1000);
+    game.root().timers.checkTimeStamp();
+    game.openTitle();
+    answer("time=5000");
+    game.driver.step(2);
+    EXPECT_EQ(game.number("staminaUpdate"), 2) << "the stored game is still owed its credit";
+}
+
+}  // namespace
+}  // namespace torvane
