@@ -1,6 +1,8 @@
 #include "app/symbols.h"
 
 #include "hub/top_bar/counters.h"
+#include "shell/aids/overlays.h"
+#include "shell/aids/property_inspector.h"
 #include "shell/pieces/boot_clip.h"
 #include "shell/pieces/figure.h"
 #include "shell/pieces/loading.h"
@@ -29,6 +31,10 @@ void bindShell(SymbolClasses& classes) {
     classes.bind<Backdrop>("Symbol492_17");
     classes.bind<Transition>("submenuu_99");
     classes.bind<SubtitleBar>("dialBoxx");
+
+    classes.bind<PropertyInspector>("TestToolMc");
+    classes.bind<FrameRateOverlay>("FpsMc");
+    classes.bind<LogOverlay>("deleteTool_1");
 
     classes.bind<Figure>("Figure");
     classes.bind<LookPicker>("CharactersStuff1_398", Garment::Hat);

@@ -4,6 +4,7 @@
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/notifications.h"
+#include "shell/aids/overlays.h"
 #include "shell/progression.h"
 #include "shell/screen.h"
 #include "shell/sound/sound_controller.h"
@@ -28,6 +29,8 @@ void GameRoot::onCreated() {
 
     muzsfx_ = &add(std::make_shared<SoundController>(), "muzsfx");
     muzsfx_->setDepth(0);
+    add("TestToolMc", "TestToolMc").setDepth(0);
+    if (testingBuild) add("FpsMc", "FpsMc");
 
     Clip& cover = add("coverCompatibility", "coverCompatibility");
     cover.setPosition({rd.visible.left, rd.visible.top});
@@ -113,6 +116,7 @@ void GameRoot::expose(Fields& fields) {
         fields.add({std::move(name), [value] { return value; }});
     };
     constant("version", std::string(version));
+    constant("testing", testingBuild ? 2.0 : 1.0);
     constant("mobile", 2.0);
     constant("android", 2.0);
     constant("languageVal", device().language());

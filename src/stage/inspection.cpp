@@ -1,5 +1,7 @@
 #include "stage/inspection.h"
 
+#include <sstream>
+
 #include "stage/clip.h"
 
 namespace torvane {
@@ -28,6 +30,15 @@ std::vector<Field> inspect(Clip& root, std::string_view path) {
         if (!found.empty()) return found;
     }
     return fieldsOf(root, path);
+}
+
+std::string toText(const FieldValue& value) {
+    std::ostringstream text;
+    text.precision(12);
+    if (const auto* number = std::get_if<double>(&value)) text << *number;
+    if (const auto* truth = std::get_if<bool>(&value)) text << std::boolalpha << *truth;
+    if (const auto* words = std::get_if<std::string>(&value)) text << *words;
+    return text.str();
 }
 
 }  // namespace torvane

@@ -15,4 +15,6 @@ class Clip;
 /// gives its fields, under the rest of their names; one that leads nowhere gives none.
 std::vector<Field> inspect(Clip& root, std::string_view path);
 
+std::string toText(const FieldValue& value);
+
 }  // namespace torvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "shell/game_clip.h"
+#include "stage/fields.h"
+
+namespace torvane {
+
+/// Reads and writes any value of the running game, by the same paths as the driver. It stays hidden and
+/// deaf until it is turned on, which nothing in the game does.
+class PropertyInspector final : public GameClip {
+public:
+    /// Typed in order, these open it; from then on the space bar shows and hides it.
+    static constexpr std::string_view openingKeys = "SELMKV";
+
+    void turnOn();
+    void onKey(char key);
+
+private:
+    void onCreated() override { setVisible(false); }
+    void prog();
+    void watchCorner();
+    void toggle();
+    void clear();
+    std::optional<Field> chosenField() const;
+    void writeValue(const FieldValue& value);
+
+    bool turnedOn_ = false;
+    bool debugActivated_ = false;
+    std::size_t debugStade_ = 0;
+    int pressedTimer_ = 0;
+};
+
+}  // namespace torvane
