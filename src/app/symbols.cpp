@@ -1,9 +1,18 @@
 #include "app/symbols.h"
 
+#include "frontend/connect_screen.h"
+#include "frontend/credits_screen.h"
+#include "frontend/language_screen.h"
+#include "frontend/options_screen.h"
+#include "frontend/questions.h"
+#include "frontend/small_clips.h"
+#include "frontend/title_backdrop.h"
+#include "frontend/title_screen.h"
 #include "hub/top_bar/counters.h"
 #include "shell/aids/overlays.h"
 #include "shell/aids/property_inspector.h"
 #include "shell/pieces/boot_clip.h"
+#include "shell/pieces/drift_particles.h"
 #include "shell/pieces/figure.h"
 #include "shell/pieces/loading.h"
 #include "shell/screen_container.h"
@@ -30,6 +39,9 @@ void bindShell(SymbolClasses& classes) {
     classes.bind<Backdrop>("Symbol381_13");
     classes.bind<Backdrop>("Symbol492_17");
     classes.bind<Transition>("submenuu_99");
+    classes.bind<DriftLayer>("mainMenuAnimcopy", risingEmbers);
+    classes.bind<DriftLayer>("Symbol176_1139", blownGrit);
+    classes.bind<DriftLayer>("Symbol176copy_1323", tumblingScraps);
     classes.bind<SubtitleBar>("dialBoxx");
 
     classes.bind<PropertyInspector>("TestToolMc");
@@ -51,11 +63,44 @@ void bindTopBar(SymbolClasses& classes) {
     classes.bind<SupplyCounter>("Symbol51copy9_189", Supply::Stamina);
 }
 
+void bindFrontEnd(SymbolClasses& classes) {
+    classes.bind<TitleBackdrop>("mainMenuAnim");
+    classes.bind<TitleScreen>("menuu_2");
+    classes.bind<OptionsScreen>("menuu_3");
+    classes.bind<LanguageScreen>("menuu_4");
+    classes.bind<ErasePrompt>("menuu_5");
+    classes.bind<CreditsScreen>("menuu_6");
+    classes.bind<ConnectScreen>("menuu_7");
+    classes.bind<QuitPrompt>("menuu_8");
+}
+
+void bindSmallClips(SymbolClasses& classes) {
+    for (const char* symbol : {"Symbol119_1142", "Symbol30_1488", "Symbol340_327"}) {
+        classes.bind<CuedClip>(symbol, CuedClip::Then::PlaysOnce);
+    }
+    for (const char* symbol : {"Symbol163_11", "Symbol57copy_74", "Symbol682_1410"}) {
+        classes.bind<CuedClip>(symbol, CuedClip::Then::Stays);
+    }
+    for (const char* symbol : {"Symbol192_381", "Symbol221_257", "Symbol193_1335"})
+        classes.bind<PlayOnce>(symbol);
+    classes.bind<WaitBox>("Symbol668_1093");
+    classes.bind<RandomDelay>("Symbol117_1174");
+    classes.bind<HiddenClip>("Symbol133_665");
+    classes.bind<FixedCaption>("Symbol54_143", "txxBoxx.txx_*_2", Text::Headshot);
+    classes.bind<FixedCaption>("Symbol798_1339", "txxBoxx.txx_*", Text::FollowUs);
+    classes.bind<LanguagePicture>("Symbol787_1333");
+    classes.bind<StepStrip>("Symbol60_201");
+    classes.bind<StarWave>("starsRateAni1copy_1430");
+    classes.bind<NewsButton>("newsHolderMc_36_1543");
+}
+
 }  // namespace
 
 SymbolClasses gameSymbols() {
     SymbolClasses classes;
     bindShell(classes);
+    bindFrontEnd(classes);
+    bindSmallClips(classes);
     bindTopBar(classes);
     return classes;
 }
