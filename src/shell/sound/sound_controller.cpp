@@ -86,8 +86,8 @@ void SoundController::startTrack(Music track) {
     root().music = track;
     track_ = track;
     if (track == Music::Silence) return;
-    mixer().playTrack(static_cast<int>(track),
-                      track == Music::Win ? Mixer::Repeat::Once : Mixer::Repeat::Loop);
+    const bool playsOnce = track == Music::Win || track == Music::Opening;
+    mixer().playTrack(static_cast<int>(track), playsOnce ? Mixer::Repeat::Once : Mixer::Repeat::Loop);
 }
 
 void SoundController::update() {

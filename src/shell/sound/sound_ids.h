@@ -67,7 +67,7 @@ constexpr Sfx shotOf(int weapon) {
 }
 
 /// The tracks that the shell knows. Missions and cutscenes go by number, as in `Music{12}`.
-enum class Music { Silence = 0, Theme = 1, Win = 2 };
+enum class Music { Silence = 0, Theme = 1, Win = 2, Opening = 15 };
 
 enum class Ambience { None = 0, Outside = 1, FrontRooms = 2, BackRoom = 3, Epilogue = 4 };
 
