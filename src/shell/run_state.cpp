@@ -40,6 +40,7 @@ void RunState::exposeRunState(Fields& fields) {
     fields.add("fromFriendView", fromFriendView);
     fields.add("fromAskConnect", fromAskConnect);
     fields.add("fromReloadGameplay", fromReloadGameplay);
+    fb.expose(fields);
 }
 
 }  // namespace torvane

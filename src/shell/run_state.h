@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "shell/friends.h"
 #include "shell/places.h"
 #include "shell/save/save_record.h"
 
@@ -23,6 +24,7 @@ struct RunState {
     bool facebookLike = false;  ///< Whether the like prompt has been offered.
     Supply theaterReward = Supply::None;
     std::shared_ptr<const Image> picMoreGames;
+    Friends fb;
 
     // The last mission's result
     int doneObjectives = 0;
