@@ -9,6 +9,7 @@
 #include "frontend/title_backdrop.h"
 #include "frontend/title_screen.h"
 #include "hub/top_bar/counters.h"
+#include "platform/common/files.h"
 #include "shell/aids/overlays.h"
 #include "shell/aids/property_inspector.h"
 #include "shell/pieces/boot_clip.h"
@@ -17,6 +18,10 @@
 #include "shell/pieces/loading.h"
 #include "shell/screen_container.h"
 #include "shell/subtitle_bar.h"
+#include "story/cutscene.h"
+#include "story/cutscene_player.h"
+#include "story/marker_sequencer.h"
+#include "story/splinters.h"
 
 namespace torvane {
 namespace {
@@ -94,6 +99,20 @@ void bindSmallClips(SymbolClasses& classes) {
     classes.bind<NewsButton>("newsHolderMc_36_1543");
 }
 
+std::filesystem::path cueFile(const std::string& name) {
+    return assetFolder() / "data/story" / (name + ".cues");
+}
+
+void bindStory(SymbolClasses& classes) {
+    classes.bind<CutscenePlayer>("Symbol237_259");
+    for (int number = 1; number <= CutscenePlayer::cutsceneCount; ++number) {
+        const std::string name = numbered("cutscene", number);
+        classes.bind<Cutscene>(name, cueFile(name));
+    }
+    classes.bind<Splinters>("WoodParticules_1_440");
+    classes.bind<MarkerSequencer>("Symbol556_526");
+}
+
 }  // namespace
 
 SymbolClasses gameSymbols() {
@@ -102,6 +121,7 @@ SymbolClasses gameSymbols() {
     bindFrontEnd(classes);
     bindSmallClips(classes);
     bindTopBar(classes);
+    bindStory(classes);
     return classes;
 }
 

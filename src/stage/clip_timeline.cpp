@@ -149,12 +149,14 @@ void Clip::runCue() {
 }
 
 void Clip::runArtCue(const Cue& cue) {
-    if (cue.verb == "stop") return stop();
-    if (cue.verb == "play") return play();
     if (cue.verb == "goto") return jump(roundHalfUp(cue.number(0)));
-    if (cue.verb == "hide") return setVisible(false);
-    if (cue.verb == "show") return setVisible(true);
-    if (cue.verb == "remove") return remove();
+    if (cue.arguments.empty()) {
+        if (cue.verb == "stop") return stop();
+        if (cue.verb == "play") return play();
+        if (cue.verb == "hide") return setVisible(false);
+        if (cue.verb == "show") return setVisible(true);
+        if (cue.verb == "remove") return remove();
+    }
 
     for (Clip* listener = this; listener; listener = listener->parent_) {
         if (listener->onCue(cue, *this)) return;

@@ -37,12 +37,26 @@ std::vector<Channel> parseChannels(std::string_view word) {
                                                     {"ik", {Reach}}});
 }
 
+/// "shot look 520 200 1.5": the child enlarged, and moved so that this point of it is in mid-picture.
+void addLook(Script::Values& values, const Words& words) {
+    constexpr Point middle{400, 240};
+    const std::string child(words[0]);
+    const double zoom = parseNumber(words[4]);
+    values[{child, Channel::X}] = middle.x - parseNumber(words[2]) * zoom;
+    values[{child, Channel::Y}] = middle.y - parseNumber(words[3]) * zoom;
+    values[{child, Channel::ScaleX}] = values[{child, Channel::ScaleY}] = zoom;
+}
+
 /// "crouch, head rot 4 x 2": poses by name, and channels of children.
 Script::Keys parseItems(std::string_view text) {
     Script::Keys keys;
     for (const std::string_view item : split(text, ",")) {
         const Words words = split(item);
         if (words.empty()) continue;
+        if (words.size() == 5 && words[1] == "look") {
+            addLook(keys.values, words);
+            continue;
+        }
         if (words.size() % 2 == 0)
             throw SyntaxError("expected a child, then channels with values, in " + inQuotes(item));
         if (words.size() == 1) keys.poses.emplace_back(words[0]);

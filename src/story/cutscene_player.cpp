@@ -1,0 +1,92 @@
+#include "story/cutscene_player.h"
+
+#include <utility>
+
+#include "shell/game_root.h"
+#include "shell/widgets/button.h"
+#include "stage/fields.h"
+#include "stage/random.h"
+#include "story/end_rules.h"
+
+namespace torvane {
+
+void CutscenePlayer::onFrame(int frame) {
+    if (frame != Showing) return;
+    stop();
+    aa = {.cutscene = root().cutscene};
+    skipButton().setVisible(false);
+    if (std::exchange(started_, true)) return subtitles().reset();
+
+    root().rd.cover(*this);
+    skipButton().setUp(Icon::Close, tx(Text::Skip)).pinTo(Corner::TopRight);
+    attach("update", [this] { update(); });
+}
+
+void CutscenePlayer::update() {
+    if (std::exchange(aa.loadGo, false)) load();
+    runSkipButton();
+    if (std::exchange(aa.clipEnd, false)) aa.nextCutscene = applyEndRule(root(), aa.cutscene);
+    if (removed()) return;
+    if (aa.nextCutscene != 0) chain();
+
+    subtitles().showLine(root().dialOn);
+    subtitles().slideBars(aa.barsOpen);
+    shakePicture();
+}
+
+void CutscenePlayer::load() {
+    track("played");
+    add(numbered("cutscene", aa.cutscene), "boxx");
+}
+
+void CutscenePlayer::runSkipButton() {
+    Button& skip = skipButton();
+    if (aa.skipTimer > 0 && --aa.skipTimer == 0) skip.setVisible(true);
+    if (!skip.takePress()) return;
+    root().dialOn = 0;
+    skip.setVisible(false);
+    track("skipped");
+    aa.clipEnd = true;
+}
+
+void CutscenePlayer::chain() {
+    root().cutscene = std::exchange(aa.nextCutscene, 0);
+    child("boxx").remove();
+    gotoAndPlay(Changing);
+}
+
+void CutscenePlayer::shakePicture() {
+    if (aa.shakeConstant != 0) aa.shake = aa.shakeConstant;
+    Point offset;
+    if (aa.shake > 0) {
+        const double reach = aa.shake-- / 2.0;
+        offset = {random().between(-reach, reach), random().between(-reach, reach)};
+    }
+    if (Clip* picture = find("boxx")) picture->setPosition(offset);
+}
+
+void CutscenePlayer::track(std::string_view what) const {
+    root().trackGA("Cutscene " + std::string(what) + " (" + std::to_string(aa.cutscene) + ")");
+}
+
+Button& CutscenePlayer::skipButton() const {
+    return root().child<Button>("skipBt");
+}
+
+SubtitleBar& CutscenePlayer::subtitles() const {
+    return root().child<SubtitleBar>("dialBoxx");
+}
+
+void CutscenePlayer::expose(Fields& fields) {
+    GameClip::expose(fields);
+    fields.add("aa.cutscene", aa.cutscene);
+    fields.add("aa.nextCutscene", aa.nextCutscene);
+    fields.add("aa.loadGo", aa.loadGo);
+    fields.add("aa.clipEnd", aa.clipEnd);
+    fields.add("aa.skipTimer", aa.skipTimer);
+    fields.add("aa.shake", aa.shake);
+    fields.add("aa.shakeConstant", aa.shakeConstant);
+    fields.add("aa.barsOpen", aa.barsOpen);
+}
+
+}  // namespace torvane

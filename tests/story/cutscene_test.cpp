@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "story/cutscene_player.h"
+#include "support/driven_game.h"
+
+namespace torvane {
+namespace {
+
+struct Ending {
+    int cutscene;
+    int frames;
+    int skipDelay;  ///< 0 when it cannot be skipped.
+    Place place;
+    int lvl;  ///< It is 7 before the cutscene.
+};
+
+constexpr Ending endings[]{
+    {1, 888, 50, Place::Loading, 1},
+};
+
+struct Cinema : DrivenGame {
+    explicit Cinema(int cutscene) {
+        openTitle();
+        root().lvl = 7;
+        run("call gotoCutscene " + std::to_string(cutscene));
+        run("step 1");
+    }
+
+    bool offersSkip() const { return root().child("skipBt").visible(); }
+    CutscenePlayer::Record& player() const { return root().child<CutscenePlayer>("cutBoxx").aa; }
+};
+
+class CutsceneTest : public testing::TestWithParam<Ending> {};
+
+TEST_P(CutsceneTest, LeadsOnWhenWatched) {
+    const Ending& ending = GetParam();
+    Cinema cinema(ending.cutscene);
+    cinema.run("step " + std::to_string(ending.frames - 1));
+    ASSERT_EQ(cinema.root().gotoPlace, Place::Cutscene);
+    EXPECT_EQ(cinema.offersSkip(), ending.skipDelay != 0);
+
+    cinema.run("step 1");
+    EXPECT_EQ(cinema.root().gotoPlace, ending.place);
+    EXPECT_EQ(cinema.root().lvl, ending.lvl);
+}
+
+TEST_P(CutsceneTest, LeadsOnWhenSkipped) {
+    const Ending& ending = GetParam();
+    if (ending.skipDelay == 0) return;
+    Cinema cinema(ending.cutscene);
+    cinema.run("step " + std::to_string(ending.skipDelay - 1));
+    EXPECT_FALSE(cinema.offersSkip());
+    cinema.run("step 1");
+    ASSERT_TRUE(cinema.offersSkip());
+
+    cinema.run("tap skipBt");
+    EXPECT_EQ(cinema.root().gotoPlace, ending.place);
+    EXPECT_EQ(cinema.root().lvl, ending.lvl);
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, CutsceneTest, testing::ValuesIn(endings),
+                         [](const auto& row) { return std::to_string(row.param.cutscene); });
+
+TEST(CutscenePlayer, AChainStartsAfreshAndLeavesTheSkipButtonInItsCorner) {
+    Cinema cinema(1);
+    cinema.run("step 20");
+    const std::string corner = cinema.run("bounds skipBt");
+    cinema.player().shakeConstant = 14;
+    cinema.player().nextCutscene = 3;
+    cinema.run("step 5");
+
+    EXPECT_EQ(cinema.root().child("cutBoxx.boxx").symbol(), "cutscene_3");
+    EXPECT_EQ(cinema.number("cutBoxx.boxx.x"), 0);
+    EXPECT_EQ(cinema.run("bounds skipBt"), corner);
+    EXPECT_THAT(cinema.platform.journal().entries(),
+                testing::Contains(testing::HasSubstr("Cutscene played (3)")));
+}
+
+}  // namespace
+}  // namespace torvane
