@@ -8,7 +8,10 @@
 #include "frontend/small_clips.h"
 #include "frontend/title_backdrop.h"
 #include "frontend/title_screen.h"
+#include "gameplay/mission.h"
+#include "gameplay/shots/bolt_sound.h"
 #include "hub/top_bar/counters.h"
+#include "missions/levels.h"
 #include "platform/common/files.h"
 #include "shell/aids/overlays.h"
 #include "shell/aids/property_inspector.h"
@@ -113,6 +116,16 @@ void bindStory(SymbolClasses& classes) {
     classes.bind<MarkerSequencer>("Symbol556_526");
 }
 
+void bindGameplay(SymbolClasses& classes) {
+    classes.bind<Mission>("Mission");
+    classes.bind<Person>("Enemy_815");
+    classes.bind<InfoMarker>("InfoMarker");
+    classes.bind<Bullet>("BulletMc_1_27");
+    classes.bind<EnemyShot>("enBullet");
+    classes.bind<BoltSound>("Symbol182copy4_89", Sfx::ShotCue3, Sfx::ShotCue4);
+    classes.bind<BoltSound>("Symbol182copy6_90", Sfx::ShotCue1, Sfx::ShotCue2);
+}
+
 }  // namespace
 
 SymbolClasses gameSymbols() {
@@ -122,6 +135,8 @@ SymbolClasses gameSymbols() {
     bindSmallClips(classes);
     bindTopBar(classes);
     bindStory(classes);
+    bindGameplay(classes);
+    bindLevels(classes);
     return classes;
 }
 

@@ -9,7 +9,7 @@ void Touches::take(const TouchEvent& event) {
     if (event.id < 0 || event.id >= last) return;
     Touch& touch = (*this)[event.id + 1];
     switch (event.phase) {
-        case TouchEvent::Phase::Begin: touch = {true, event.position, event.position}; break;
+        case TouchEvent::Phase::Begin: touch = {true, event.position, event.position, true}; break;
         case TouchEvent::Phase::Move: touch.posi = event.position; break;
         case TouchEvent::Phase::End: touch.active = false; break;
     }

@@ -113,7 +113,7 @@ void SoundController::runAmbience() {
 void SoundController::applyVolumes() {
     const GameRoot& game = root();
     const double slowMotionFactor =
-        game.gotoPlace == Place::Mission ? 0.2 + 0.8 * game.mission.slowmotion : 1;
+        game.gotoPlace == Place::Mission ? 0.2 + 0.8 * game.mission.run.slowmotion : 1;
     volum_ = masterVolume();
     volumMuz_ = game.noMuz || !mobileAppOn ? 0 : slowMotionFactor * game.st_volumMuz;
     volumSfx_ = game.noSfx || !mobileAppOn ? 0 : game.st_volumSfx;

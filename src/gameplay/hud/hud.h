@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "gameplay/mission_part.h"
+
+namespace torvane {
+
+/// What lies over the scene: objectives, subtitles, arrows, bars and counters, the tutorials and the hints.
+class Hud : MissionPart {
+public:
+    using MissionPart::MissionPart;
+
+    /// Once, when the level and its settings are in place and the pieces are pinned to the screen.
+    void setUp();
+    /// Every frame, paused or not.
+    void update();
+    /// Every frame, paused or not: the support member's call-in and her lines.
+    void runHint();
+
+    /// Announces the current objective.
+    void obGo();
+    /// Points the direction arrow at a child of the level, or with no name takes it away.
+    void targetGo(std::string name = {});
+    /// Whether a child of the level is in view.
+    bool onScreen(std::string_view name) const;
+    /// Offers a hint, if one can be had now.
+    void openAssistance();
+
+    /// The flash of a guard raising the alarm.
+    void flashAlert();
+    /// The splash of blood of a hit on the player.
+    void flashBlood();
+    /// The badge of a head shot, at a random point of the screen.
+    void showHeadshot();
+    /// What a special stage has earned so far, 0 to 3.
+    int starsReached() const;
+};
+
+}  // namespace torvane

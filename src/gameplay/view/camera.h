@@ -1,0 +1,34 @@
+#pragma once
+
+#include "gameplay/mission_part.h"
+
+namespace torvane {
+
+/// Moves and scales the world so that the aim, or a scripted scene's anchor, is under the sight.
+class Camera : MissionPart {
+public:
+    using MissionPart::MissionPart;
+
+    Point toScreen(Point inLevel) const { return world().position() + inLevel * state().view.zoomed; }
+    Point toLevel(Point onScreen) const { return (onScreen - world().position()) / state().view.zoomed; }
+
+    /// Applies `zoom`, keeping the aim in the middle of the screen.
+    void zoomCheck();
+    /// One step closer; from the overview, that raises the scope.
+    void zoomIn();
+    /// Puts a level point in the middle of the screen at once, at the scale `zoomed`.
+    void centreOn(Point inLevel);
+
+    void holdAssaultZoom();
+    void follow();
+    void shake();
+
+private:
+    Point offsetFor(Point inLevel) const { return screenCentre - inLevel * state().view.zoomed; }
+    Point keptInScene(Point offset, Point extent) const;
+    void headFor(Point offset, double speed);
+    void followAnchor();
+    void clickZoom();
+};
+
+}  // namespace torvane

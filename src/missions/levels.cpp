@@ -1,0 +1,20 @@
+#include "missions/levels.h"
+
+#include "missions/mission_03.h"
+#include "missions/mission_10.h"
+#include "missions/scene_pieces.h"
+
+namespace torvane {
+
+void bindLevels(SymbolClasses& classes) {
+    classes.bind<ImpactEmitter>("Symbol469_972");
+    classes.bind<CloudySky>("Symbol552_809");
+
+    // Campaign
+    classes.bind<Mission3>("lvl_3");
+    classes.bind<Mission10>("lvl_10");
+
+    // Special stages
+}
+
+}  // namespace torvane
