@@ -13,7 +13,7 @@ Level& MissionPart::level() const {
 }
 
 Random& MissionPart::random() const {
-    return mission_.stage().random();
+    return mission_.random();
 }
 
 bool MissionPart::paused() const {

@@ -3,6 +3,7 @@
 #include "gameplay/measures.h"
 #include "shell/game_root.h"
 #include "shell/mission_state.h"
+#include "stage/random.h"
 
 namespace torvane {
 

@@ -48,7 +48,6 @@ void LevelScript::playBeat(const Beat& beat) {
 }
 
 void LevelScript::startObjective(int number) {
-    for (int earlier = 1; earlier < number; ++earlier) finishObjective(earlier);
     state().objectives.lvlPart = number;
     mission().hud.obGo();
 }

@@ -58,7 +58,7 @@ protected:
     void giveControl() { state().run.act = Act::Player; }
     void say(int line) { root().dialGo(line); }
     void hush() { root().dialOn = 0; }
-    /// Marks the objectives before this one as done, and announces it.
+    /// Makes it the current line of the list, and announces it.
     void startObjective(int number);
     void finishObjective(int number) { state().objectives.obDone[number] = true; }
     int objective() const { return state().objectives.lvlPart; }

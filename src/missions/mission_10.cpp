@@ -5,9 +5,7 @@ namespace torvane {
 void Mission10::runStages() {
     countUp();
     if (at(15)) startObjective(1);
-
-    const bool gaugesSet = state().gauges.wind.correct() && state().gauges.distance.correct();
-    if (objective() == 1 && (gaugesSet || state().people.enemiesKilled > 0)) startObjective(2);
+    if (at(150)) startObjective(2);
 }
 
 void Mission10::giveHint() {
