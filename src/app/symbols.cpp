@@ -8,8 +8,12 @@
 #include "frontend/small_clips.h"
 #include "frontend/title_backdrop.h"
 #include "frontend/title_screen.h"
+#include "gameplay/effects/ambience.h"
+#include "gameplay/effects/particles.h"
 #include "gameplay/mission.h"
 #include "gameplay/shots/bolt_sound.h"
+#include "gameplay/vehicles/car.h"
+#include "gameplay/vehicles/helicopter.h"
 #include "hub/top_bar/counters.h"
 #include "missions/levels.h"
 #include "platform/common/files.h"
@@ -122,6 +126,16 @@ void bindGameplay(SymbolClasses& classes) {
     classes.bind<InfoMarker>("InfoMarker");
     classes.bind<Bullet>("BulletMc_1_27");
     classes.bind<EnemyShot>("enBullet");
+    classes.bind<Tracer>("BramBullet");
+    classes.bind<DebrisPiece>("Debris");
+    classes.bind<Fire>("Fire");
+    classes.bind<WindFlag>("WindSock");
+    classes.bind<WindFlag>("Pennant");
+    classes.bind<Ripple>("Ripple");
+    classes.bind<Car>("Car_1");
+    classes.bind<Car>("Car_2");
+    classes.bind<Car>("Car_3");
+    classes.bind<Helicopter>("Helico");
     classes.bind<BoltSound>("Symbol182copy4_89", Sfx::ShotCue3, Sfx::ShotCue4);
     classes.bind<BoltSound>("Symbol182copy6_90", Sfx::ShotCue1, Sfx::ShotCue2);
 }

@@ -23,8 +23,19 @@ public:
     void explosionGo(Point at, double scale);
     /// Throws `count` pieces. Chips take the colour of the screen at `sample`; the others go by `look`.
     void partsGo(int count, Point at, double scale, Point sample, Debris kind, int look = 1);
+    /// A puff that drifts up with the wind and fades.
+    void smokeGo(Point at, double scale, double alpha);
     /// The rifleman's tracer.
     void tracerGo(Point muzzle, Point target);
+
+    /// The colour of the screen at a point, as it is without the scope; black off the design stage.
+    Color getColorSample(Point onScreen) const;
+
+private:
+    SceneryState& scenery() const { return state().scenery; }
+
+    void driftSmoke(Clip& puff) const;
+    void shineFlare(Clip& flare) const;
 };
 
 }  // namespace torvane
