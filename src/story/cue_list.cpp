@@ -61,7 +61,9 @@ private:
 bool places(const Definition& art, std::string_view path, std::optional<int> frame) {
     const std::size_t dot = path.find('.');
     return std::ranges::any_of(art.placements, [&](const Placement& placement) {
-        if (placement.name != path.substr(0, dot) || (frame && !placement.isOn(*frame))) return false;
+        if (frame && !placement.isOn(*frame)) return false;
+        if (placement.name.empty()) return places(*placement.definition, path, std::nullopt);
+        if (placement.name != path.substr(0, dot)) return false;
         return dot == path.npos || places(*placement.definition, path.substr(dot + 1), std::nullopt);
     });
 }
