@@ -3,6 +3,7 @@
 #include "frontend/connect_screen.h"
 #include "frontend/credits_screen.h"
 #include "frontend/language_screen.h"
+#include "frontend/mission_panels.h"
 #include "frontend/options_screen.h"
 #include "frontend/questions.h"
 #include "frontend/small_clips.h"
@@ -11,9 +12,9 @@
 #include "gameplay/effects/ambience.h"
 #include "gameplay/effects/particles.h"
 #include "gameplay/mission.h"
-#include "gameplay/shots/bolt_sound.h"
 #include "gameplay/vehicles/car.h"
 #include "gameplay/vehicles/helicopter.h"
+#include "gameplay/view/breath_sound.h"
 #include "hub/top_bar/counters.h"
 #include "missions/levels.h"
 #include "platform/common/files.h"
@@ -29,6 +30,7 @@
 #include "story/cutscene_player.h"
 #include "story/marker_sequencer.h"
 #include "story/splinters.h"
+#include "story/tutorials.h"
 
 namespace torvane {
 namespace {
@@ -136,8 +138,28 @@ void bindGameplay(SymbolClasses& classes) {
     classes.bind<Car>("Car_2");
     classes.bind<Car>("Car_3");
     classes.bind<Helicopter>("Helico");
-    classes.bind<BoltSound>("Symbol182copy4_89", Sfx::ShotCue3, Sfx::ShotCue4);
-    classes.bind<BoltSound>("Symbol182copy6_90", Sfx::ShotCue1, Sfx::ShotCue2);
+    classes.bind<BreathSound>("Symbol182copy4_89", Sfx::ShotCue3, Sfx::ShotCue4);
+    classes.bind<BreathSound>("Symbol182copy6_90", Sfx::ShotCue1, Sfx::ShotCue2);
+}
+
+void bindMissionPanels(SymbolClasses& classes) {
+    classes.bind<BarPanel>("panell_1");
+    classes.bind<PausePanel>("panell_2");
+    classes.bind<HintOfferPanel>("panell_6");
+    classes.bind<FailurePanel>("panell_7");
+}
+
+void bindTutorials(SymbolClasses& classes) {
+    classes.bind<AimTutorial>("tuto_1");
+    classes.bind<FireTutorial>("tuto_2");
+    classes.bind<ZoomTutorial>("tuto_3");
+    classes.bind<SlowMotionTutorial>("tuto_4");
+    classes.bind<GaugeTutorial>("tuto_5", Lesson::Wind);
+    classes.bind<GaugeTutorial>("tuto_6", Lesson::Distance);
+    classes.bind<NoticeTutorial>("tuto_8", Lesson::Assault, Text::Assault, Text::AssaultTitle,
+                                 Text::TapEnemyToFire);
+    classes.bind<NoticeTutorial>("tuto_9", Lesson::AutomaticFire, Text::AutomaticTitle, Text::AutomaticText,
+                                 Text::HoldFinger);
 }
 
 }  // namespace
@@ -150,6 +172,8 @@ SymbolClasses gameSymbols() {
     bindTopBar(classes);
     bindStory(classes);
     bindGameplay(classes);
+    bindMissionPanels(classes);
+    bindTutorials(classes);
     bindLevels(classes);
     return classes;
 }

@@ -41,7 +41,7 @@ bool GameClip::takePress(std::string_view buttonPath) const {
 }
 
 void GameClip::dress(std::string_view figurePath, Member member) const {
-    putOn(child(figurePath), {userVars().hat[member].worn, userVars().clothes[member].worn});
+    dressAsChosen(child(figurePath), userVars(), member);
 }
 
 }  // namespace torvane

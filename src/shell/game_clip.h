@@ -37,6 +37,15 @@ public:
     void dress(std::string_view figurePath, Member member) const;
 };
 
+/// Something that a failure panel inside it can start again.
+class Replayable {
+public:
+    virtual void replay() = 0;
+
+protected:
+    ~Replayable() = default;
+};
+
 /// Runs a place that lies above the shell. The root's frame for the place holds one.
 class PlaceScript : public GameClip {
 public:

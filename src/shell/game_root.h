@@ -60,6 +60,8 @@ public:
     void changeMenu(MenuScreen screen);
     /// By way of the transition, for the hub's heavy screens.
     void changeMenuSlowly(MenuScreen screen);
+    /// Ends a pause that the game made for itself, unless the player has opened a panel meanwhile.
+    void resumeUnlessInPanel();
     bool shows(Place place, MenuScreen screen) const;
     /// Null in a place that has none.
     ScreenContainer* container() const;

@@ -61,7 +61,10 @@ void GameRoot::pressBack() {
 void GameRoot::pressMenu() {
     if (gotoPlace == Place::MainMenu && container()->openScreen() > MenuScreen::Title) {
         changeMenu(MenuScreen::Title);
-    } else if (gotoPlace == Place::Mission) {
+    } else if (shows(Place::Mission, MenuScreen::HintOffer)) {
+        // The mission may be lost already, and then there is nothing to go back to.
+        if (Screen* offer = readyScreen()) offer->onBack();
+    } else if (gotoPlace == Place::Mission && !shows(Place::Mission, MenuScreen::MissionFailed)) {
         togglePause();
     } else if (gotoPlace == Place::Hub) {
         // Until its first screen is ready the hub may be holding a win that has not been paid.
@@ -70,6 +73,10 @@ void GameRoot::pressMenu() {
         open->onAbandon();
         gotoMainMenu();
     }
+}
+
+void GameRoot::resumeUnlessInPanel() {
+    if (shows(Place::Mission, MenuScreen::Bar)) pausedd = false;
 }
 
 void GameRoot::togglePause() {

@@ -7,7 +7,7 @@ namespace torvane {
 
 /// `cutBoxx`: plays the root's `cutscene` as its child `boxx`, runs the skip button, the subtitles and the
 /// shake, and leads on to whatever follows.
-class CutscenePlayer final : public GameClip {
+class CutscenePlayer final : public GameClip, public Replayable {
 public:
     static constexpr int cutsceneCount = 13;
 
@@ -25,6 +25,7 @@ public:
 
     Record aa;
 
+    void replay() override { aa.nextCutscene = aa.cutscene; }
     void expose(Fields& fields) override;
 
 private:

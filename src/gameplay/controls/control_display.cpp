@@ -8,6 +8,8 @@
 namespace torvane {
 namespace {
 
+constexpr double longestRail = 230;
+
 /// The slider's 101 frames run from the lowest zoom to that of the best scope.
 int sliderFrame(const ViewState& view, double zoom) {
     return roundHalfUp((zoom - view.zoomMin) * 100 / (5 - view.zoomMin)) + 1;
@@ -18,6 +20,8 @@ int sliderFrame(const ViewState& view, double zoom) {
 void ControlDisplay::update() {
     hudPiece("shoot").setVisible(state().run.sniper() && state().view.zoomOn);
     hudPiece("nightvision").setVisible(state().scenery.night());
+    hudPiece("shoot").gotoAndStop(state().controls.activatedButton == Control::Trigger ? 2 : 1);
+    hudPiece("nightvision").gotoAndStop(state().scenery.nightvisionOn ? 2 : 1);
     showZoomSlider();
     showReloadButton();
     if (paused()) return;
@@ -34,9 +38,16 @@ void ControlDisplay::showZoomSlider() {
 
     Clip& limit = slider.child("limitBoxx");
     limit.gotoAndStop(sliderFrame(view, view.zoomMax));
-    Clip& label = limit.child("boxx.label");
-    label.setRotation(-label.parent()->rotation());
-    writeStyled(label, "txx", root().txType(), (std::ostringstream() << 'x' << view.zoomMax).str());
+    writeStyled(limit, "txx", root().txType(), (std::ostringstream() << 'x' << view.zoomMax).str());
+
+    // The knob stays under the finger, so the rail is as long as this scope lets a finger travel.
+    constexpr double reach = TouchZones::zoomSliderReach;
+    const double length = std::min(2 * reach * view.zoomMax / (4 - view.zoomMin), longestRail);
+    const double travel = std::clamp(2 * reach * (view.zoom - view.zoomMin) / view.zoomMax, 0.0, length);
+    slider.child("rail").setHeight(length);
+    slider.child("fill").setHeight(travel);
+    slider.child("knob").setY(travel - reach);
+    limit.setY(length - reach);
 }
 
 void ControlDisplay::showReloadButton() {

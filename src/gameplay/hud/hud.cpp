@@ -1,21 +1,95 @@
 #include "gameplay/hud/hud.h"
 
+#include "gameplay/achievements.h"
 #include "gameplay/mission.h"
+#include "shell/subtitle_bar.h"
+#include "shell/widgets/caption.h"
+#include "stage/random.h"
 
 namespace torvane {
+namespace {
 
-void Hud::setUp() {}
+constexpr int achievementCheckInterval = 30;
+constexpr Text reloadCaption = Text::FirstStat + (static_cast<int>(Stat::Reload) - 1);
+constexpr int alertFlashFrame = 5;
+/// What is left on `staminaTimer` when the attempt is paid for.
+constexpr int staminaDue = 60;
+/// Missions are free until this one has opened.
+constexpr int firstPaidMission = 3;
 
-void Hud::update() {}
+}  // namespace
 
-void Hud::runHint() {}
-
-void Hud::obGo() {
-    state().objectives.lvlPart = std::max(state().objectives.lvlPart, 1);
+void Hud::setUp() {
+    writeStyled(hudPiece("reloadd"), "txx_*", root().txType(), root().tx(reloadCaption, LetterCase::Upper));
+    for (const char* name : {"dialBoxx.boxx", "dialBoxx.txxBoxx"})
+        overlay().child(name).moveBy({0, root().rd.adjustY});
+    overlay().child("ob").setVisible(false);
+    overlay().child("gameplay").setVisible(false);
+    hints_.setUp();
 }
 
-void Hud::targetGo(std::string name) {
-    state().hud.targetWhat = std::move(name);
+void Hud::update() {
+    if (!paused()) watchAchievements();
+    tutor_.update();
+    showSubtitle();
+    objectives_.update();
+    showGroup();
+    if (!paused() && state().run.playerInControl()) spendStamina();
+    hints_.showButton();
+    markers_.update();
+    starGoals_.update();
+    readouts_.update();
+}
+
+void Hud::watchAchievements() {
+    HudState& hud = state().hud;
+    if (runOut(hud.achivCheckTimer)) {
+        hud.achivCheckTimer = achievementCheckInterval;
+        checkMissionAchievements(root());
+    }
+    if (runOut(hud.achivTimer)) return;
+
+    if (!overlay().find("achivBoxx")) raiseBanner();
+    Clip& banner = overlay().child("achivBoxx");
+    banner.setY(approach(banner.y(), 0, 0.3));
+    if (hud.achivTimer == 0) banner.remove();
+}
+
+void Hud::raiseBanner() {
+    const int style = root().txType();
+    const int achievement = root().fromAchiv;
+    Clip& banner = overlay().add("achivBoxx", "achivBoxx");
+    banner.setDepth(overlay().child("panell").depth());
+    banner.setY(screenSize.y);
+    writeStyled(banner, "title.txx_*", style, root().tx(Text::AchievementEarned, LetterCase::Upper));
+    writeStyled(banner, "name.txx_*", style,
+                root().tx(Section::Achievements, achievement, LetterCase::Upper));
+    banner.child("boxx").gotoAndStop(achievement);
+    root().sfxGo(Sfx::Achievement);
+}
+
+/// A pause hides the line, unless it is the pause for Mirel's call.
+void Hud::showSubtitle() {
+    const bool silenced = LessonOverlay(root()).showing() || (paused() && !hints_.calling());
+    auto& subtitles = overlay().child<SubtitleBar>("dialBoxx");
+    subtitles.showLine(silenced ? 0 : root().dialOn);
+    subtitles.slideBars(state().run.act == Act::Scripted ? Letterbox::In : Letterbox::Out);
+}
+
+void Hud::showGroup() {
+    const bool playing = !paused() && state().run.playerInControl() && state().player.alive();
+    overlay().child("gameplay").setVisible(playing && state().hud.achivTimer <= 0);
+}
+
+/// An attempt made with a hint is free too.
+void Hud::spendStamina() {
+    int& timer = state().hud.staminaTimer;
+    if (runOut(timer)) return;
+
+    const SaveRecord& save = root().userVars;
+    if (timer == staminaDue && save.lvl[firstPaidMission] >= missionOpen && save.hintActivated == 0)
+        root().timers.spendStamina();
+    if (timer == 0) hudPiece("staminaBoxx").setVisible(false);
 }
 
 bool Hud::onScreen(std::string_view name) const {
@@ -24,16 +98,15 @@ bool Hud::onScreen(std::string_view name) const {
     return inLevel && Rect{0, 0, screenSize.x, screenSize.y}.contains(mission().camera.toScreen(at));
 }
 
-void Hud::openAssistance() {}
+void Hud::flashAlert() {
+    overlay().child("fx").gotoAndPlay(alertFlashFrame);
+}
 
-void Hud::flashAlert() {}
-
-void Hud::flashBlood() {}
-
-void Hud::showHeadshot() {}
-
-int Hud::starsReached() const {
-    return hudPiece("stars").currentFrame() - 1;
+void Hud::showHeadshot() {
+    Clip& badge = hudPiece("headshot");
+    badge.setPosition({random().between(100, 700), random().between(40, 440)});
+    badge.gotoAndPlay(2);
+    writeStyled(badge, "stamp.txx_*", root().txType(), root().tx(Text::Headshot, LetterCase::Upper));
 }
 
 }  // namespace torvane

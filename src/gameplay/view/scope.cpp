@@ -42,7 +42,7 @@ void Scope::setUp() {
 
     const int sight = root().userVars.wp[state().weapon.wpUsed].level[Stat::Zoom];
     view().child("miree").add(numbered("miree", sight), "boxx").setScale(mission().settings().sightScale);
-    sniper().child("gun.miree").add(numbered("mireeSmall", sight), "boxx");
+    sniper().child("figure.gun.miree").add(numbered("mireeSmall", sight), "boxx");
 }
 
 void Scope::closeVignette() {

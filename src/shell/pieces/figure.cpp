@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "shell/save/save_record.h"
 #include "stage/fields.h"
 
 namespace torvane {
@@ -21,6 +22,10 @@ void putOn(Clip& clip, Outfit outfit) {
     if (auto* figure = dynamic_cast<Figure*>(&clip)) figure->outfit = outfit;
     if (auto* picker = dynamic_cast<LookPicker*>(&clip)) picker->show(outfit);
     for (const auto& child : clip.children()) putOn(*child, outfit);
+}
+
+void dressAsChosen(Clip& clip, const SaveRecord& save, Member member) {
+    putOn(clip, {save.hat[member].worn, save.clothes[member].worn});
 }
 
 void Figure::expose(Fields& fields) {

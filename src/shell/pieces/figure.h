@@ -7,6 +7,8 @@
 
 namespace torvane {
 
+struct SaveRecord;
+
 struct Outfit {
     int hat = 1;
     int clothes = 1;
@@ -14,6 +16,8 @@ struct Outfit {
 
 /// Dresses every figure and look picker in and below `clip`, at once.
 void putOn(Clip& clip, Outfit outfit);
+/// The same, in what the player has chosen for that member.
+void dressAsChosen(Clip& clip, const SaveRecord& save, Member member);
 
 /// Remembers an outfit for the look pickers inside it, also for those that later frames bring in. One that
 /// nobody has dressed wears what the figure around it does.

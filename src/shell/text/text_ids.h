@@ -105,6 +105,7 @@ enum class Text {
     CampaignComplete = 126,
     FirstStageTitle = 127,  ///< The five kinds of special stage.
     FirstStageDescription = 132,
+    BreakAllBottles = 135,
     TakeDownAll = 137,
     ShootFirst = 138,
     HitTheRunner = 139,

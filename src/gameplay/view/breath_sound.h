@@ -4,11 +4,11 @@
 
 namespace torvane {
 
-/// A clip without a picture that the recoil curve places: ten frames later it sounds the rifle's bolt,
+/// A clip without a picture that the sway curve places: ten frames later the sniper is heard to breathe,
 /// unless somebody is speaking.
-class BoltSound final : public GameClip {
+class BreathSound final : public GameClip {
 public:
-    BoltSound(Sfx normal, Sfx slowed) : normal_(normal), slowed_(slowed) {}
+    BreathSound(Sfx normal, Sfx slowed) : normal_(normal), slowed_(slowed) {}
 
 private:
     static constexpr int soundFrame = 10;

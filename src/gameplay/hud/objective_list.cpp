@@ -1,0 +1,94 @@
+#include "gameplay/hud/objective_list.h"
+
+#include <algorithm>
+
+#include "gameplay/mission.h"
+#include "shell/text/unicode.h"
+#include "shell/widgets/label.h"
+#include "stage/text_field.h"
+
+namespace torvane {
+namespace {
+
+constexpr int mostLines = 4;
+constexpr int announcementFrames = 120;
+constexpr double announcementScale = 1.7;
+constexpr int objectiveFlashFrame = 4;
+constexpr double glide = 0.2;
+
+Text specialObjective(int stage, int line) {
+    switch (lvlTypee(stage)) {
+        case StageKind::Bottles: return Text::BreakAllBottles;
+        case StageKind::QuickDraw: return Text::ShootFirst;
+        case StageKind::Contract:
+            if (stage == 110) return Text::HitTheRunner;
+            if (line == 1) return Text::RaiseNoAlarm;
+            return stage == 111 ? Text::TakeTheBanker : Text::TakeOutSeven;
+        default: return Text::TakeDownAll;
+    }
+}
+
+void fitPlate(const Clip& body, double textWidth) {
+    Clip& plate = body.child("plate");
+    plate.setWidth(std::max(std::ceil(textWidth), 1.0));
+    body.child("tail").setX(plate.x() + plate.width());
+}
+
+}  // namespace
+
+void ObjectiveList::announce() {
+    ObjectiveState& objectives = state().objectives;
+    objectives.lvlPart = std::max(objectives.lvlPart, 1);
+    objectives.obViewTimer = announcementFrames;
+    overlay().child("fx").gotoAndPlay(objectiveFlashFrame);
+    root().sfxGo(Sfx::Objective);
+}
+
+void ObjectiveList::update() {
+    ObjectiveState& objectives = state().objectives;
+    Clip& list = overlay().child("ob");
+    list.setVisible(!paused() && state().run.playerInControl() && state().player.alive());
+    if (!paused() && objectives.obViewTimer > 0 && --objectives.obViewTimer == 0) root().sfxGo(Sfx::Dismiss);
+
+    for (int number = 1; number <= mostLines; ++number) {
+        Clip& line = list.child(numbered("mc", number));
+        line.setVisible(number <= std::min(objectives.obNb, objectives.lvlPart));
+        if (number <= objectives.obNb) showLine(line, number);
+    }
+}
+
+std::string ObjectiveList::textOf(int number) const {
+    if (isSpecialStage(root().lvl)) return root().tx(specialObjective(root().lvl, number), LetterCase::Upper);
+    return root().tx(Section::Objectives, state().objectives.obTxx[number], LetterCase::Upper);
+}
+
+void ObjectiveList::showLine(Clip& line, int number) {
+    const ObjectiveState& objectives = state().objectives;
+    const bool current = number == objectives.lvlPart && !objectives.obDone[number];
+    line.gotoAndStop(current ? 2 : 1);
+
+    auto& title = line.child<Label>("body.title_1");
+    title.aa.txx = textOf(number);
+    title.aa.txxSize = root().txType();
+    fitPlate(line.child("body"),
+             title.child<TextField>("txx." + numbered("txx", root().txType())).textWidth());
+    placeLine(line, number, current && objectives.obViewTimer > 0);
+}
+
+void ObjectiveList::placeLine(Clip& line, int number, bool announced) {
+    Clip& body = line.child("body");
+    if (!announced) {
+        line.setPosition(approach(line.position(), Point{93, 31} + Point{-16, 31} * (number - 1), glide));
+        body.setPosition(approach(body.position(), {}, glide));
+        body.setScale(approach(body.scaleY(), 1, glide));
+        return;
+    }
+    line.setPosition({screenCentre.x - textLength(textOf(number)) * 6, 166});
+
+    // The length of the text only roughly centres it, and the list is pinned to a corner.
+    const double middle = body.child("tail").x() / 2 * announcementScale;
+    body.setScale(announcementScale);
+    body.setX(line.fromStage(screenCentre).x - middle);
+}
+
+}  // namespace torvane
