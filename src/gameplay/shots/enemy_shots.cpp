@@ -11,6 +11,7 @@ constexpr int freeFrame = 1;
 constexpr int flightFrame = 2;
 constexpr double damageOfShot = 0.5;
 constexpr double tracerSpeed = 300;
+constexpr Point riflemanChest{0, -135};
 
 /// From the feet of a person of size 1 who faces right.
 Point muzzleOffset(Stance stance, bool sideways) {
@@ -127,7 +128,7 @@ void EnemyShots::flyAtTarget(EnemyShot& shot) {
 void EnemyShots::arrive(const EnemyShot& shot) {
     if (shot.willHit) {
         const Clip& bram = level().child("bram");
-        mission().effects.bloodBurst(bram.position(), bram.scaleY());
+        mission().effects.bloodBurst(bram.position() + riflemanChest * bram.scaleY(), bram.scaleY());
         hited(damageOfShot);
     } else if (Clip* spark = level().find(numbered("spark", random().pick(1, 6)))) {
         spark->setVisible(true);
