@@ -8,6 +8,7 @@
 namespace torvane {
 namespace {
 
+constexpr double drawnRail = 100;
 constexpr double longestRail = 230;
 
 /// The slider's 101 frames run from the lowest zoom to that of the best scope.
@@ -44,14 +45,16 @@ void ControlDisplay::showZoomSlider() {
     constexpr double reach = TouchZones::zoomSliderReach;
     const double length = std::min(2 * reach * view.zoomMax / (4 - view.zoomMin), longestRail);
     const double travel = std::clamp(2 * reach * (view.zoom - view.zoomMin) / view.zoomMax, 0.0, length);
-    slider.child("rail").setHeight(length);
-    slider.child("fill").setHeight(travel);
+    slider.child("rail").setScaleY(length / drawnRail);
+    slider.child("fill").setScaleY(travel / drawnRail);
     slider.child("knob").setY(travel - reach);
     limit.setY(length - reach);
 }
 
 void ControlDisplay::showReloadButton() {
     Clip& button = hudPiece("reloadd");
+    // It takes no press during a reload, and lies over the sniper's hands.
+    button.setAlpha(state().weapon.beingReloaded() ? 0.2 : 1);
     if (state().weapon.mag > 0 || state().weapon.reloading != Reloading::Ready) {
         button.gotoAndStop(1);
     } else if (button.currentFrame() == 1) {
