@@ -16,6 +16,8 @@ constexpr double announcementScale = 1.7;
 constexpr int objectiveFlashFrame = 4;
 constexpr double glide = 0.2;
 
+enum Look { Reached = 1, Current, Done };
+
 Text specialObjective(int stage, int line) {
     switch (lvlTypee(stage)) {
         case StageKind::Bottles: return Text::BreakAllBottles;
@@ -65,7 +67,8 @@ std::string ObjectiveList::textOf(int number) const {
 void ObjectiveList::showLine(Clip& line, int number) {
     const ObjectiveState& objectives = state().objectives;
     const bool current = number == objectives.lvlPart && !objectives.obDone[number];
-    line.gotoAndStop(current ? 2 : 1);
+    line.gotoAndStop(current ? Current : Reached);
+    line.child("body.mark").gotoAndStop(objectives.obDone[number] ? Done : line.currentFrame());
 
     auto& title = line.child<Label>("body.title_1");
     title.aa.txx = textOf(number);
