@@ -33,6 +33,7 @@ constexpr Command table[] = {
     {"sounds",     0,         commands::sounds},
     {"call",       2,         commands::call},
     {"tx",         3,         commands::tx},
+    {"autoplay",   1,         commands::autoplay},
 };
 // clang-format on
 

@@ -43,6 +43,7 @@ Answer sounds(Driver& driver, Arguments& arguments);
 // The game
 Answer call(Driver& driver, Arguments& arguments);
 Answer tx(Driver& driver, Arguments& arguments);
+Answer autoplay(Driver& driver, Arguments& arguments);
 
 }  // namespace commands
 

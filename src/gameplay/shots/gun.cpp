@@ -129,7 +129,7 @@ void Gun::turnRifleman(Point target) {
 }
 
 void Gun::launch(Point landing) {
-    auto& bullet = world().child<Bullet>(numbered("bullet", takeTurn(state().shots.bullet_nb, bulletCount)));
+    Bullet& bullet = pooledBullet(takeTurn(state().shots.bullet_nb, bulletCount));
     bullet.gotoAndStop(idleFrame);
     if (mission().bulletCamera.takeOver(landing)) return;
 
@@ -152,9 +152,24 @@ double Gun::flightStep() const {
     return state().shots.bulletSpeed * (state().gauges.distance.inPlay() ? 0.33 : 1);
 }
 
+int Gun::flightFrames() const {
+    return static_cast<int>((flightLength - 1) / flightStep()) + 1;
+}
+
+bool Gun::bulletInFlight() const {
+    for (int number = 1; number <= bulletCount; ++number) {
+        if (pooledBullet(number).currentFrame() == flightFrame) return true;
+    }
+    return false;
+}
+
+Bullet& Gun::pooledBullet(int number) const {
+    return world().child<Bullet>(numbered("bullet", number));
+}
+
 void Gun::flyBullets() {
     for (int number = 1; number <= bulletCount; ++number) {
-        auto& bullet = world().child<Bullet>(numbered("bullet", number));
+        Bullet& bullet = pooledBullet(number);
         if (bullet.currentFrame() != flightFrame) continue;
         bullet.stade += flightStep();
         bullet.child("boxx").gotoAndStop(roundHalfUp(bullet.stade));

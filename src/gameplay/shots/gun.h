@@ -4,6 +4,8 @@
 
 namespace torvane {
 
+class Bullet;
+
 /// The player's weapon: its magazine, its shots and their flight.
 class Gun : MissionPart {
 public:
@@ -15,8 +17,9 @@ public:
     void shoot();
     void flyBullets();
 
-    /// How much of its flight of 50 a bullet covers in a frame.
-    double flightStep() const;
+    /// How many frames a bullet takes, that of its shot included.
+    int flightFrames() const;
+    bool bulletInFlight() const;
 
 private:
     WeaponState& weapon() const { return state().weapon; }
@@ -25,6 +28,8 @@ private:
     void finishReload();
     void fire();
     void launch(Point landing);
+    Bullet& pooledBullet(int number) const;
+    double flightStep() const;
     Point aimedPoint() const;
     void turnRifleman(Point target);
 };

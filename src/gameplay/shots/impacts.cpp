@@ -36,22 +36,20 @@ Impacts::Target Impacts::targetAt(Point at, Walls walls) const {
     };
     const Point onStage = level().toStage(at);
     Target front;
-    int frontDepth = -1;
     for (const Family& family : families) {
         for (int number = 1; number <= family.count; ++number) {
             const Clip& clip = level().child(numbered(family.name, number));
             const Clip* shape = family.hitShape.empty() ? &clip : clip.find(family.hitShape);
-            if (!shape || !canBeStruck(clip, family.kind) || clip.depth() <= frontDepth) continue;
+            if (!shape || !canBeStruck(clip, family.kind) || clip.depth() <= front.depth) continue;
             if (!shape->hitTest(onStage)) continue;
-            front = {family.kind, number};
-            frontDepth = clip.depth();
+            front = {family.kind, number, clip.depth()};
         }
     }
     return front;
 }
 
 void Impacts::bulletImpact(Point at, double power, Walls walls) {
-    const auto [kind, number] = targetAt(at, walls);
+    const auto [kind, number, depth] = targetAt(at, walls);
     state().shots.whatTouched_typee = kind;
     state().shots.whatTouched_nb = number;
     if (kind != Struck::Nothing) state().run.slowmotion = 1;

@@ -14,6 +14,7 @@ public:
     struct Target {
         Struck kind = Struck::Nothing;
         int number = 0;
+        int depth = -1;
     };
 
     using MissionPart::MissionPart;

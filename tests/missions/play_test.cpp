@@ -1,0 +1,96 @@
+// The marksman plays every mission. When a row fails, mend the scene or the plan, never the rules.
+
+#include <gtest/gtest.h>
+
+#include "support/mission_game.h"
+
+namespace torvane {
+namespace {
+
+struct Row {
+    int mission;
+    int accuracy = 0;  ///< The marks of the second and third star; 0 for a stage with goals of its own.
+    int seconds = 0;
+    int best = 0;  ///< The weapon that earns three stars, fully upgraded; 0 for the last that stars unlock.
+};
+
+// clang-format off
+constexpr Row rows[] = {
+    // Campaign
+    {.mission = 3,  .accuracy = 100, .seconds = 30},
+    {.mission = 10, .accuracy = 100, .seconds = 40},
+
+    // Special stages
+};
+// clang-format on
+
+constexpr int seeds = 5;
+
+class Played : public testing::TestWithParam<Row> {
+protected:
+    const Row row = GetParam();
+    const Plan plan = planOf(row.mission);
+
+    Result play(MissionGame& game, const Plan::Orders& orders) const {
+        game.start(row.mission);
+        return Marksman(game.driver, {.win = orders, .zoom = plan.zoom}).play();
+    }
+
+    bool earnedThreeStars(const GameRoot& root) const {
+        if (row.seconds == 0) return root.specialStageStars == 3;
+        return root.doneAccuracy >= row.accuracy && root.doneTime <= row.seconds * ticksPerSecond;
+    }
+};
+
+TEST_P(Played, IsWonWithTheWeakestWeaponAllowed) {
+    for (int seed = 1; seed <= seeds; ++seed) {
+        MissionGame game(seed);
+        game.equipBarely(row.mission);
+        EXPECT_EQ(play(game, plan.win), Result::Won) << "seed " << seed;
+    }
+}
+
+TEST_P(Played, CanEarnThreeStars) {
+    std::ostringstream attempts;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        MissionGame game(seed);
+        game.equipFullyUpgraded(row.best != 0                                ? row.best
+                                : lvlWp(row.mission) == WeaponClass::Assault ? 5
+                                                                             : 15);
+        const bool won = play(game, plan.win) == Result::Won;
+        const GameRoot& root = game.root();
+        if (won && earnedThreeStars(root)) return;
+        attempts << (won ? "won, " : "lost, ") << root.doneAccuracy << "%, " << root.doneTime / ticksPerSecond
+                 << " s, stage stars " << root.specialStageStars << '\n';
+    }
+    FAIL() << attempts.str();
+}
+
+TEST_P(Played, IsLostByItsMainFailure) {
+    if (!plan.lose) return;
+    MissionGame game;
+    game.equipBarely(row.mission);
+    EXPECT_EQ(play(game, plan.lose), Result::Failed);
+}
+
+TEST_P(Played, HasAMarkerForEveryRouteAndGivesSoundHints) {
+    MissionGame game;
+    game.equipBarely(row.mission);
+    if (settingsOf(row.mission).hintsOn) game.root().userVars.hintActivated = row.mission;
+    game.start(row.mission);
+    for (int from = 1; from <= Waypoint::lastHidingSpot; ++from) {
+        const Waypoint waypoint = game.state().people.posi[from];
+        for (int to = 1; to <= Waypoint::lastHidingSpot; ++to) {
+            if (waypoint.next != to && !waypoint.hidingSpots[to]) continue;
+            EXPECT_TRUE(game.level().find(numbered("p", to))) << "from " << from << " to " << to;
+        }
+    }
+    // A hint that names a child which the scene lacks throws.
+    game.play(plan.win, 30 * ticksPerSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, Played, testing::ValuesIn(rows),
+                         [](const auto& test) { return numbered("lvl", test.param.mission); });
+
+}  // namespace
+}  // namespace torvane

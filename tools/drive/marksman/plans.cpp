@@ -1,0 +1,19 @@
+#include <stdexcept>
+
+#include "drive/marksman/plan.h"
+
+namespace torvane {
+
+// Each is in its own file under plans/.
+Plan mission3Plan();
+Plan mission10Plan();
+
+Plan planOf(int mission) {
+    switch (mission) {
+        case 3: return mission3Plan();
+        case 10: return mission10Plan();
+    }
+    throw std::runtime_error("the marksman has no plan for mission " + std::to_string(mission));
+}
+
+}  // namespace torvane
