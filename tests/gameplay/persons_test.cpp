@@ -93,7 +93,8 @@ TEST_F(Quay, EveryAnimationCanBeDressedAndPlayedThrough) {
     person(4).enter({.posi = 3, .hat = 2, .body = 1});
     driver.step();
     for (int number = 1; number <= 30; ++number) {
-        if (number == 18 || (number >= 21 && number <= 23)) continue;
+        // A slide ends as soon as he stands, and the other numbers are unused.
+        if (number == 6 || number == 7 || number == 18 || (number >= 21 && number <= 23)) continue;
         person(4).animForce = Anim{number};
         person(4).headState = 1 + number % 5;
         driver.step(70);
