@@ -15,6 +15,12 @@
 #include "gameplay/vehicles/car.h"
 #include "gameplay/vehicles/helicopter.h"
 #include "gameplay/view/breath_sound.h"
+#include "hub/reveals.h"
+#include "hub/rooms/back_room.h"
+#include "hub/rooms/galley.h"
+#include "hub/rooms/headquarters.h"
+#include "hub/rooms/outside.h"
+#include "hub/rooms/room_sway.h"
 #include "hub/top_bar/counters.h"
 #include "missions/levels.h"
 #include "platform/common/files.h"
@@ -26,6 +32,7 @@
 #include "shell/pieces/loading.h"
 #include "shell/screen_container.h"
 #include "shell/subtitle_bar.h"
+#include "story/conversation.h"
 #include "story/cutscene.h"
 #include "story/cutscene_player.h"
 #include "story/marker_sequencer.h"
@@ -67,6 +74,16 @@ void bindShell(SymbolClasses& classes) {
     classes.bind<LookPicker>("CharactersStuff3_360", Garment::Hat);
     classes.bind<LookPicker>("Mirel_10_350", Garment::Clothes);
     classes.bind<Mouth>("Mouth_Anim_361");
+}
+
+void bindBase(SymbolClasses& classes) {
+    classes.bind<Outside>("submenuu_11");
+    classes.bind<Headquarters>("submenuu_12");
+    classes.bind<Galley>("submenuu_13");
+    classes.bind<BackRoom>("submenuu_14");
+    classes.bind<RoomSway>("Symbol16_1135");
+    classes.bind<FriendBox>("Symbol49_1484");
+    classes.bind<RewardReveal>("achivBoxxAnim_4_1444");
 }
 
 void bindTopBar(SymbolClasses& classes) {
@@ -118,6 +135,11 @@ void bindStory(SymbolClasses& classes) {
         const std::string name = numbered("cutscene", number);
         classes.bind<Cutscene>(name, cueFile(name));
     }
+    for (int number = 1; number <= Conversation::count; ++number) {
+        classes.bind<Conversation>(numbered("dialBoxx", number), cueFile(numbered("conversation", number)),
+                                   Conversation::endingOf(number));
+    }
+    classes.bind<RoomSubtitles>("dialBoxxDynamic");
     classes.bind<Splinters>("WoodParticules_1_440");
     classes.bind<MarkerSequencer>("Symbol556_526");
 }
@@ -169,6 +191,7 @@ SymbolClasses gameSymbols() {
     bindShell(classes);
     bindFrontEnd(classes);
     bindSmallClips(classes);
+    bindBase(classes);
     bindTopBar(classes);
     bindStory(classes);
     bindGameplay(classes);

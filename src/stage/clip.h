@@ -42,6 +42,7 @@ public:
     const std::string& name() const { return name_; }
     /// The library symbol this is an instance of; empty for a plain group.
     const std::string& symbol() const;
+    const Definition& definition() const { return *definition_; }
     /// The names from the root down, for messages.
     std::string path() const;
 
@@ -197,8 +198,6 @@ protected:
 
     /// Lengthens the timeline, for a class that has cues on more frames than its art has.
     void ensureFrames(int count);
-
-    const Definition& definition() const { return *definition_; }
 
     /// What the clip itself shows, beneath its children.
     virtual Rect ownBounds() const;

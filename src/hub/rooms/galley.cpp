@@ -9,6 +9,7 @@ namespace torvane {
 namespace {
 
 constexpr int searchConversation = 5;
+constexpr int bramAtDoorFrame = 5001;
 constexpr int panelCount = 3;
 constexpr double panelWidth = 102;
 constexpr char promotionAddress[] = "/prod/trv/moregames_imgSmall.jpg";
@@ -29,8 +30,9 @@ void Galley::setUp() {
     picture().child("blastHide_1").setVisible(blownOpen());
     if (vorlanAtBench()) sendVorlanAway();
 
-    if (underAttack()) return button("mc_4").press();
-    root().timers.checkTimeStamp();
+    if (!underAttack()) return root().timers.checkTimeStamp();
+    picture().child("bram").gotoAndStop(bramAtDoorFrame);
+    button("mc_4").press();
 }
 
 void Galley::setUpButtons() {
@@ -66,9 +68,10 @@ void Galley::runTelevision() {
 void Galley::loadPromotion() {
     moregamePicGo_ = Promotion::Loading;
     root().platform().http().get(promotionAddress, whileOnStage([this](std::optional<std::string> body) {
-        if (body) root().picMoreGames = root().platform().imageDecoder().decode(*body);
-        if (root().picMoreGames) moregamePicGo_ = Promotion::Loaded;
-    }));
+                                     if (body)
+                                         root().picMoreGames = root().platform().imageDecoder().decode(*body);
+                                     if (root().picMoreGames) moregamePicGo_ = Promotion::Loaded;
+                                 }));
 }
 
 void Galley::cyclePanels(Clip& holder) {
