@@ -140,6 +140,10 @@ int Weapon::price() const {
     return discounted(basePrice);
 }
 
+int Weapon::upgradePrice(int level) const {
+    return roundHalfUp(price() * 0.15 * level);
+}
+
 const Weapon& weaponTable(int weapon) {
     return weapons.at(weapon - 1);
 }

@@ -39,6 +39,8 @@ struct Weapon {
     double value(Stat stat, int level) const;
     int lastLevel(Stat stat) const;
     int price() const;
+    /// What it costs to take any one statistic up to this level from the one below.
+    int upgradePrice(int level) const;
 };
 
 const Weapon& weaponTable(int weapon);

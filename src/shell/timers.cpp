@@ -19,7 +19,6 @@ namespace {
 
 /// The app ticks 9 times a second in the background.
 constexpr double framesPerTickInBackground = 10.0 / 3;
-constexpr int armoryTutorial = 11;
 constexpr int tutorialWeapon = 7;
 
 /// The seconds in "time=1700000000".

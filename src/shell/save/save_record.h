@@ -13,6 +13,7 @@ class Fields;
 
 inline constexpr int achievementCount = 20;
 inline constexpr int fullStamina = 10;
+inline constexpr int armoryTutorial = 11;
 
 enum class Ownership { Locked = 0, Unlocked = 1, Owned = 2 };
 enum class Tutorial { NotShown = 1, Done = 2, Begun = 3 };
