@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/star_rules.h"
 #include "support/mission_game.h"
 
 namespace torvane {
@@ -9,16 +10,14 @@ namespace {
 
 struct Row {
     int mission;
-    int accuracy = 0;  ///< The marks of the second and third star; 0 for a stage with goals of its own.
-    int seconds = 0;
     int best = 0;  ///< The weapon that earns three stars, fully upgraded; 0 for the last that stars unlock.
 };
 
 // clang-format off
 constexpr Row rows[] = {
     // Campaign
-    {.mission = 3,  .accuracy = 100, .seconds = 30},
-    {.mission = 10, .accuracy = 100, .seconds = 40},
+    {.mission = 3},
+    {.mission = 10},
 
     // Special stages
 };
@@ -37,8 +36,8 @@ protected:
     }
 
     bool earnedThreeStars(const GameRoot& root) const {
-        if (row.seconds == 0) return root.specialStageStars == 3;
-        return root.doneAccuracy >= row.accuracy && root.doneTime <= row.seconds * ticksPerSecond;
+        const auto targets = starTargets(row.mission);
+        return (targets ? targets->starsFor(root.doneAccuracy, root.doneTime) : root.specialStageStars) == 3;
     }
 };
 

@@ -101,6 +101,8 @@ struct PersonLife {
 class Person final : public Clip, public PersonPresets, public PersonLife {
 public:
     static constexpr double fullHeight = 226;
+    /// He has arrived this far short of his marker, times his size.
+    static constexpr double arrivalRadius = 40;
 
     int nb = 0;
     bool resett = true;  ///< To be initialised on his next pass.

@@ -5,8 +5,6 @@
 namespace torvane {
 namespace {
 
-/// A person has arrived this far short of his marker, times his size.
-constexpr double arrivalRadius = 40;
 constexpr double vaultFrames = 23;
 
 /// Each stance is half as likely as the one above it, but for the last.
@@ -52,7 +50,7 @@ void Persons::walk(Person& person) {
     if (!person.alive()) return;
 
     const Point marker = level().waypoint(person.posi).position();
-    if (distance(marker, person.position()) > arrivalRadius * person.scaleY()) {
+    if (distance(marker, person.position()) > Person::arrivalRadius * person.scaleY()) {
         stride(person, marker - person.position());
     } else {
         stand(person);

@@ -22,7 +22,11 @@ Order Order::slowly() const {
 }
 
 bool Lookout::exposed(const Person& person) const {
-    return person.active() && Rect{0, 0, levelSize.x, levelSize.y}.contains(person.headPoint()) &&
+    if (!person.active()) return false;
+    // In an assault the script steers the camera, so he can shoot only at what it shows.
+    const bool inView = mission.root().rd.visible.contains(mission.camera.toScreen(person.headPoint()));
+    return (inView || state.run.sniper()) &&
+           Rect{0, 0, levelSize.x, levelSize.y}.contains(person.headPoint()) &&
            mission.impacts.targetAt(person.headPoint()).depth <= person.depth();
 }
 

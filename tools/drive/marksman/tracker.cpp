@@ -53,17 +53,22 @@ Point Tracker::travel() const {
 bool Tracker::aboutToChange() const {
     const Person* walker = person();
     if (!walker) return false;
-    const double flight = flightTime();
-    const Point stir = velocity(&Sighting::at) - velocity(&Sighting::base);
     if (!walker->moving) {
-        const bool leaving = walker->posiTimer > 0 && walker->posiTimer < flight;
-        return leaving || walker->movingAnimTimer > 0 || distance(stir, {}) * flight > order_.margin;
+        const Point stir = (velocity(&Sighting::at) - velocity(&Sighting::base)) * flightTime();
+        return aboutToLeave(*walker) || walker->movingAnimTimer > 0 || distance(stir, {}) > order_.margin;
     }
+    const Point stride = velocityAlong(walker->speed, walker->speedMove * walker->scaleY() * flightTime());
     const double toGo = distance(mission_.level().waypoint(walker->posi).position(), walker->position());
-    const bool justOff =
-        walker->scaleDistStart - walker->scaleDist < memory * walker->speedMove * walker->scaleY();
-    return toGo - 40 * walker->scaleY() < distance(travel(), {}) || walker->jumpWallTimer > 0 ||
-           (walker->posiLast != 0 && walker->scaleDistStart >= walker->scaleDist && justOff);
+    const bool arriving = toGo - Person::arrivalRadius * walker->scaleY() < distance(stride, {});
+    const bool turning = distance(stride, travel()) > order_.margin;
+    return arriving || turning || walker->jumpWallTimer > 0;
+}
+
+bool Tracker::aboutToLeave(const Person& person) const {
+    const int next =
+        person.posiHide != 0 ? person.posiHide : mission_.root().mission.people.posi[person.posi].next;
+    return person.posiTimer < flightTime() && next != 0 && next != person.posi &&
+           mission_.persons.checkAvailablePosi(person, next);
 }
 
 bool Tracker::blocked(Point landing) const {

@@ -37,6 +37,7 @@ private:
     double flightTime() const;
     Point travel() const;
     bool aboutToChange() const;
+    bool aboutToLeave(const Person& person) const;
     bool blocked(Point landing) const;
 
     const Mission& mission_;
