@@ -60,12 +60,12 @@ TEST(Mission10, HintGoesFromTheWindToTheDistanceToTheLastMan) {
 TEST(Marksman, GetsThroughTheTutorials) {
     MissionGame game;
     auto& tutorials = game.root().userVars.tuto;
-    tutorials[5] = tutorials[6] = Tutorial::NotShown;
+    for (const int lesson : {3, 4, 5, 6}) tutorials[lesson] = Tutorial::NotShown;
     game.equipBarely(10);
     game.start(10);
+    game.play(Plan::idle, 15 * ticksPerSecond);
     EXPECT_EQ(game.play(planOf(10).win), Result::Won);
-    EXPECT_EQ(tutorials[5], Tutorial::Done);
-    EXPECT_EQ(tutorials[6], Tutorial::Done);
+    for (const int lesson : {3, 4, 5, 6}) EXPECT_EQ(tutorials[lesson], Tutorial::Done) << lesson;
 }
 
 }  // namespace
