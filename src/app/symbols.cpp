@@ -15,6 +15,10 @@
 #include "gameplay/vehicles/car.h"
 #include "gameplay/vehicles/helicopter.h"
 #include "gameplay/view/breath_sound.h"
+#include "hub/armory/armory.h"
+#include "hub/armory/finish_upgrade_offer.h"
+#include "hub/armory/rack.h"
+#include "hub/armory/upgrade_toast.h"
 #include "hub/reveals.h"
 #include "hub/rooms/back_room.h"
 #include "hub/rooms/galley.h"
@@ -22,6 +26,7 @@
 #include "hub/rooms/outside.h"
 #include "hub/rooms/room_sway.h"
 #include "hub/top_bar/counters.h"
+#include "hub/wardrobe.h"
 #include "missions/levels.h"
 #include "platform/common/files.h"
 #include "shell/aids/overlays.h"
@@ -103,6 +108,16 @@ void bindFrontEnd(SymbolClasses& classes) {
     classes.bind<CreditsScreen>("menuu_6");
     classes.bind<ConnectScreen>("menuu_7");
     classes.bind<QuitPrompt>("menuu_8");
+}
+
+void bindOutfitters(SymbolClasses& classes) {
+    classes.bind<Armory>("submenuu_21");
+    classes.bind<Rack>("weaponRack");
+    classes.bind<FixedCaption>("Symbol184_1290", "txxBoxx.txx_*", Text::Required);
+    classes.bind<FixedCaption>("Symbol232_1276", "txxBoxx.txx_*", Text::Equipped);
+    classes.bind<UpgradeToast>("gunUpgradedAnim");
+    classes.bind<FinishUpgradeOffer>("submenuu_29");
+    classes.bind<Wardrobe>("submenuu_22");
 }
 
 void bindSmallClips(SymbolClasses& classes) {
@@ -192,6 +207,7 @@ SymbolClasses gameSymbols() {
     bindFrontEnd(classes);
     bindSmallClips(classes);
     bindBase(classes);
+    bindOutfitters(classes);
     bindTopBar(classes);
     bindStory(classes);
     bindGameplay(classes);

@@ -45,4 +45,15 @@ void HubScreen::checkAchievements() {
     root().achivsCheck();
 }
 
+void HubScreen::watchAchievements() {
+    if (--achivTimer_ > 0) return;
+    achivTimer_ = framesBetweenChecks;
+    checkAchievements();
+}
+
+void HubScreen::runShortOf(Supply supply) {
+    root().sfxGo(Sfx::Dismiss);
+    goShopping(supply);
+}
+
 }  // namespace torvane

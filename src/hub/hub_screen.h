@@ -29,9 +29,16 @@ protected:
     void pollOptions(std::string_view buttonPath = "mc_9");
     /// Announces an achievement that is due. Its pop-up leads back to this screen.
     void checkAchievements();
+    /// For a screen on which achievements are earned. Call it on every frame: it checks now and then.
+    void watchAchievements();
+    /// Turns a purchase down, and opens the shop at what the player lacks.
+    void runShortOf(Supply supply);
 
 private:
+    static constexpr int framesBetweenChecks = 90;
+
     MenuScreen number_;
+    int achivTimer_ = framesBetweenChecks;
 };
 
 }  // namespace torvane
