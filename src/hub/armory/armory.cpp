@@ -260,6 +260,8 @@ void Armory::shade() {
     easeAlpha(child("shade_1"), informing ? 0.5 : 0, 0.3);
     easeAlpha(child("shade_2"), informing || aa.stade == State::Upgrades ? 0 : 0.25, 0.3);
 
+    child("handMove").setAlpha(aa.stade == State::List ? 1 : 0);
+
     const bool upgrading = aa.stade == State::Upgrades || aa.stade == State::ConfirmUpgrade;
     easeAlpha(child("boxx.shade_3"), upgrading ? 0.5 : 0, upgrading ? 0.1 : 1);
 }
