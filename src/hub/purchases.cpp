@@ -44,11 +44,6 @@ bool canUpgrade(const SaveRecord& save, int weapon, Stat stat) {
     return hasStat(weapon, stat) && save.wp[weapon].level[stat] < weaponTable(weapon).lastLevel(stat);
 }
 
-int upgradePrice(int weapon, int level) {
-    constexpr double sharePerLevel = 0.15;
-    return roundHalfUp(weaponTable(weapon).price() * (sharePerLevel * level));
-}
-
 bool buyUpgrade(SaveRecord& save, int weapon, Stat stat, int price) {
     if (!pay(save, price)) return false;
     WeaponRecord& record = save.wp[weapon];

@@ -18,8 +18,6 @@ bool buyWeapon(SaveRecord& save, int weapon, int price);
 /// Whether the weapon has this statistic at all: assault weapons have no zoom or stability.
 bool hasStat(int weapon, Stat stat);
 bool canUpgrade(const SaveRecord& save, int weapon, Stat stat);
-/// What it costs to raise any of the weapon's statistics to `level`.
-int upgradePrice(int weapon, int level);
 /// Starts an upgrade that lands with the next drop of the timers. One that is still running must be
 /// landed first, as the record has room for only one.
 bool buyUpgrade(SaveRecord& save, int weapon, Stat stat, int price);

@@ -141,7 +141,7 @@ int Weapon::price() const {
 }
 
 int Weapon::upgradePrice(int level) const {
-    return roundHalfUp(price() * 0.15 * level);
+    return roundHalfUp(price() * (0.15 * level));
 }
 
 const Weapon& weaponTable(int weapon) {

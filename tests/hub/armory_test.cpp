@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "shell/screen.h"
 #include "support/driven_game.h"
 
 namespace torvane {
@@ -12,7 +13,7 @@ struct Outfitting : Test {
     Outfitting() {
         game.openTitle();
         save.cash = 20000;
-        save.tuto[11] = Tutorial::Done;
+        save.tuto[armoryTutorial] = Tutorial::Done;
         for (bool& earned : save.ac) earned = true;
     }
 
@@ -50,7 +51,7 @@ struct Outfitting : Test {
 };
 
 TEST_F(Outfitting, TheTutorialAllowsOnlyTheFirstRiflesMagazine) {
-    save.tuto[11] = Tutorial::NotShown;
+    save.tuto[armoryTutorial] = Tutorial::NotShown;
     openArmoryOn(0);
     drag(-190);
     EXPECT_EQ(field("aa.wpOn"), 7);
@@ -66,7 +67,7 @@ TEST_F(Outfitting, TheTutorialAllowsOnlyTheFirstRiflesMagazine) {
     game.driver.step(30);
     tap("specBoxx.mc_2");
     EXPECT_EQ(save.cash, 20000 - 1050);
-    EXPECT_EQ(save.tuto[11], Tutorial::Begun);
+    EXPECT_EQ(save.tuto[armoryTutorial], Tutorial::Begun);
     EXPECT_EQ(field("mc_0.aa.flashing"), 2);
 
     game.stepUntil([&] { return root.find("gunUpgradedAnim") != nullptr; }, 31);
@@ -93,6 +94,7 @@ TEST_F(Outfitting, AWeaponIsBoughtUpgradedAndPainted) {
     tap("specBoxx.mc_2");
     game.driver.step(30);
     EXPECT_EQ(save.wp[11].level[Stat::Reload], 2);
+    EXPECT_EQ(weaponTable(11).upgradePrice(3), 4612) << "the product lies just below the half";
 
     tap("mc_2");
     tap("upgradeBoxx.mc_7");

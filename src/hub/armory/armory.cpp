@@ -8,7 +8,6 @@
 namespace torvane {
 namespace {
 
-constexpr int armoryLesson = 11;
 constexpr int tutorialWeapon = 7;
 constexpr int tutorialPrice = 1050;
 constexpr double tutorialPlace = -1105;
@@ -72,12 +71,12 @@ double Armory::startingPlace() {
 // The tutorial
 
 bool Armory::tutorialWaits() const {
-    return userVars().tuto[armoryLesson] == Tutorial::NotShown;
+    return userVars().tuto[armoryTutorial] == Tutorial::NotShown;
 }
 
 bool Armory::tutorialHoldsRack() const {
     const SaveRecord& save = userVars();
-    return save.tuto[armoryLesson] != Tutorial::Done && save.wp[tutorialWeapon].level[Stat::Capacity] == 1;
+    return save.tuto[armoryTutorial] != Tutorial::Done && save.wp[tutorialWeapon].level[Stat::Capacity] == 1;
 }
 
 void Armory::setTutorial(bool running) {
@@ -142,7 +141,7 @@ void Armory::pollUpgradeQuestion() {
 
     if (!buyUpgrade(userVars(), aa.wpOn, aa.spec, price())) return runShortOf(Supply::Cash);
     if (tutorialWaits()) {
-        userVars().tuto[armoryLesson] = Tutorial::Begun;
+        userVars().tuto[armoryTutorial] = Tutorial::Begun;
         setTutorial(false);
         button("mc_0").aa.flashing = true;
     }
@@ -185,7 +184,8 @@ void Armory::openAchievements() {
 int Armory::price() const {
     if (tutorialWaits()) return tutorialPrice;
     switch (aa.stade) {
-        case State::ConfirmUpgrade: return upgradePrice(aa.wpOn, userVars().wp[aa.wpOn].level[aa.spec] + 1);
+        case State::ConfirmUpgrade:
+            return weaponTable(aa.wpOn).upgradePrice(userVars().wp[aa.wpOn].level[aa.spec] + 1);
         case State::Paints: return paintPrice(aa.style);
         default: return weaponTable(aa.wpOn).price();
     }
