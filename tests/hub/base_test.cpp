@@ -3,6 +3,7 @@
 #include <set>
 
 #include "shell/screen.h"
+#include "stage/drawing.h"
 #include "support/driven_game.h"
 
 namespace torvane {
@@ -171,6 +172,15 @@ TEST_F(Base, VorlanIsInOneRoomAtATimeInTheChosenOutfit) {
         }
     }
     EXPECT_TRUE(part("boxx.blastAnim").visible());
+}
+
+TEST_F(Base, TheTelevisionShowsEachPanelInTurn) {
+    root().picMoreGames = std::make_shared<Image>(Image{306, 1, std::vector<std::uint32_t>(306)});
+    openInHub(Lounge);
+    std::set<double> shown;
+    for (int panel = 0; panel < 4; ++panel, driver.step(91))
+        shown.insert(part("boxx.crossPromo.picBox.boxx").x());
+    EXPECT_THAT(shown, testing::ElementsAre(-204, -102, 0));
 }
 
 TEST_F(Base, TheCashCounterCountsToTheExactSum) {

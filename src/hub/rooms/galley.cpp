@@ -28,6 +28,7 @@ void Galley::setUp() {
     moregamesNb_ = random().pick(1, panelCount);
     picture().child("crossPromo").gotoAndStop(2);
     picture().child("blastHide_1").setVisible(blownOpen());
+    picture().child("blastHide_1.smoke").setVisible(underAttack());
     if (vorlanAtBench()) sendVorlanAway();
 
     if (!underAttack()) return root().timers.checkTimeStamp();
