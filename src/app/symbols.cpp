@@ -25,6 +25,8 @@
 #include "hub/rooms/headquarters.h"
 #include "hub/rooms/outside.h"
 #include "hub/rooms/room_sway.h"
+#include "hub/map/friend_box.h"
+#include "hub/map/world_map.h"
 #include "hub/top_bar/counters.h"
 #include "hub/wardrobe.h"
 #include "missions/levels.h"
@@ -87,7 +89,6 @@ void bindBase(SymbolClasses& classes) {
     classes.bind<Galley>("submenuu_13");
     classes.bind<BackRoom>("submenuu_14");
     classes.bind<RoomSway>("Symbol16_1135");
-    classes.bind<FriendBox>("Symbol49_1484");
     classes.bind<RewardReveal>("achivBoxxAnim_4_1444");
 }
 
@@ -97,6 +98,17 @@ void bindTopBar(SymbolClasses& classes) {
     classes.bind<GoldCounter>("Symbol51copy4_1146");
     classes.bind<HintCounter>("Symbol51copy7_172");
     classes.bind<SupplyCounter>("Symbol51copy9_189", Supply::Stamina);
+}
+
+void bindWorldMap(SymbolClasses& classes) {
+    classes.bind<WorldMap>("submenuu_31");
+    classes.bind<PinLayer>("PinLayer");
+    classes.bind<MapPin>("MapPin");
+    classes.bind<Burst>("burstAnimMc_1_1450");
+    classes.bind<FriendMarker>("facebookPicBox");
+    classes.bind<MissionBrief>("MissionBrief");
+    classes.bind<FriendBox>("Symbol49_1484");
+    classes.bind<CatchUpOffer>("CatchUpOffer");
 }
 
 void bindFrontEnd(SymbolClasses& classes) {
@@ -209,6 +221,7 @@ SymbolClasses gameSymbols() {
     bindBase(classes);
     bindOutfitters(classes);
     bindTopBar(classes);
+    bindWorldMap(classes);
     bindStory(classes);
     bindGameplay(classes);
     bindMissionPanels(classes);

@@ -5,21 +5,12 @@
 namespace torvane {
 namespace {
 
-constexpr int friendShowsFrame = 10;
-constexpr int friendSettledFrame = 23;
-
 constexpr int payFrame = 95;
 constexpr int bonusCash = 3000;
 constexpr int bonusStamina = 5;
 constexpr int bonusHints = 1;
 
 }  // namespace
-
-void FriendBox::onFrame(int frame) {
-    setVisible(frame >= friendShowsFrame);
-    child("mc_1").setVisible(frame == friendSettledFrame);
-    if (frame == 1 || frame == friendSettledFrame) stop();
-}
 
 void RewardReveal::onFrame(int frame) {
     if (frame != payFrame) return;

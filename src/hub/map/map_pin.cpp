@@ -1,0 +1,97 @@
+#include "hub/map/map_pin.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/game_root.h"
+#include "stage/random.h"
+
+namespace torvane {
+namespace {
+
+enum PinFrame { Resting = 1, Appearing = 2, Standing = 17, Leaving = 18 };
+enum class Look { Won = 1, Locked, Open, StageWon };
+
+constexpr double reach = 25;
+constexpr double usualScale = 1.15;
+constexpr double smallestTarget = 44;
+constexpr double viewMargin = 50;
+constexpr int shardCount = 10;
+
+Look lookOf(int mission, int result) {
+    if (result < missionOpen) return Look::Locked;
+    if (result == missionOpen) return Look::Open;
+    return isSpecialStage(mission) ? Look::StageWon : Look::Won;
+}
+
+}  // namespace
+
+void MapPin::showMission(int mission) {
+    const int result = userVars().lvl[mission];
+    const bool open = result >= missionOpen;
+    const bool special = isSpecialStage(mission);
+    child("casee").gotoAndStop(static_cast<int>(lookOf(mission, result)));
+    write("boxx.txx", open && !special ? std::to_string(mission) : "");
+
+    Clip& icon = child("iconnBoxx");
+    icon.setVisible(open && special);
+    if (special) icon.gotoAndStop(static_cast<int>(lvlTypee(mission)));
+
+    Clip& stars = child("starsBoxx");
+    stars.setVisible(mission != teaserPin && result != missionLocked);
+    stars.gotoAndStop(std::max(result, 0) + 1);
+}
+
+void MapPin::fitTo(double zoom) {
+    setScale(std::max(usualScale, smallestTarget / (2 * reach * zoom)));
+}
+
+bool MapPin::followView() {
+    const bool inView = root().rd.visible.inflated(-viewMargin).contains(toStage({}));
+    if (inView && currentFrame() == Resting) gotoAndPlay(Appearing);
+    if (!inView && currentFrame() == Standing) gotoAndPlay(Leaving);
+    setVisible(currentFrame() != Resting);
+    return inView;
+}
+
+void MapPin::hideAtOnce() {
+    gotoAndStop(Resting);
+    setVisible(false);
+}
+
+bool MapPin::isUnder(Point finger) const {
+    const Point local = fromStage(finger);
+    return std::abs(local.x) <= reach && std::abs(local.y) <= reach;
+}
+
+void MapPin::highlight(bool lit) {
+    Clip& glow = child("fx");
+    if (lit && glow.currentFrame() == 1) root().sfxGo(Sfx::Highlight);
+    glow.gotoAndStop(lit ? 2 : 1);
+}
+
+void Burst::onCreated() {
+    for (int i = 1; i <= shardCount; ++i) {
+        shards_.push_back({.clip = &child(numbered("m", i)),
+                           .speed = {random().between(-10, 10), random().between(-10, 10)},
+                           .spin = random().between(-60, 60),
+                           .framesUntilFade = random().pick(5, 65)});
+    }
+    attach("fly", [this] { fly(); });
+}
+
+void Burst::setKind(Kind kind) {
+    for (const Shard& shard : shards_) shard.clip->gotoAndStop(static_cast<int>(kind));
+}
+
+void Burst::fly() {
+    for (auto& [clip, speed, spin, framesUntilFade] : shards_) {
+        clip->moveBy(speed);
+        clip->setRotation(clip->rotation() + spin);
+        speed = speed * 0.9;
+        spin *= 0.8;
+        if (--framesUntilFade < 0) clip->setAlpha(std::max(0.0, clip->alpha() - 0.1));
+    }
+}
+
+}  // namespace torvane

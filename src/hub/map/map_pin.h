@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/game_clip.h"
+
+namespace torvane {
+
+/// A mission's pin on the world map. It pops up as it comes into view and folds away as it leaves.
+class MapPin final : public GameClip {
+public:
+    /// Brings its look up to date with the save record.
+    void showMission(int mission);
+    /// Sizes it for the map's zoom, so that it never gets too small for a finger.
+    void fitTo(double zoom);
+    /// Pops it up or folds it away. Returns whether it is in view.
+    bool followView();
+    void hideAtOnce();
+
+    bool isUnder(Point finger) const;
+    void highlight(bool lit);
+};
+
+/// The shards that fly from a pin as it is revealed.
+class Burst final : public GameClip {
+public:
+    enum class Kind { Campaign = 1, SpecialStage = 2 };
+
+    void setKind(Kind kind);
+
+private:
+    struct Shard {
+        Clip* clip;
+        Point speed;
+        double spin;
+        int framesUntilFade;
+    };
+
+    void onCreated() override;
+    void fly();
+
+    std::vector<Shard> shards_;
+};
+
+}  // namespace torvane

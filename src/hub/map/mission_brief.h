@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/game_clip.h"
+#include "shell/weapon_needs.h"
+
+namespace torvane {
+
+/// The panel over the world map that presents a mission and holds its needs against the equipped weapon.
+/// Its buttons are the map's to poll.
+class MissionBrief final : public GameClip {
+public:
+    void setUp();
+    /// Call it on every frame; 0 hides the panel.
+    void show(int mission);
+
+private:
+    void open();
+    void describeMission();
+    void pictureWeapon();
+    void listNeeds();
+
+    int mission_ = 0;
+};
+
+/// The pop-up that offers to buy, all at once, the upgrades that a mission's needs call for.
+class CatchUpOffer final : public GameClip {
+public:
+    void setUp();
+    /// Prices and shows the offer.
+    void show(int mission);
+    /// Takes the cost and fits the upgrades.
+    void buy();
+
+    /// Whether the equipped weapon can be brought up to every need.
+    bool canWithThisGun = false;
+    int cost = 0;
+
+private:
+    void price();
+    void listMissing();
+
+    int weapon_ = 0;
+    std::vector<Need> missing_;
+};
+
+}  // namespace torvane

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "hub/map/map_camera.h"
+#include "shell/screen.h"
+#include "stage/drawing.h"
+#include "support/driven_game.h"
+
+namespace torvane {
+namespace {
+
+const std::string map = "submenuu.boxx.";
+
+struct MapGame : DrivenGame {
+    explicit MapGame(const PlatformOptions& options = {}) : DrivenGame(options) {
+        openTitle();
+        for (const int mission : allMissions()) save().lvl[mission] = missionOpen;
+    }
+
+    SaveRecord& save() const { return root().userVars; }
+    Point pinAt(int mission) const {
+        return root().screen()->child(numbered("boxx.mc", mission)).toStage({});
+    }
+    int openBrief() { return static_cast<int>(number(map + "aa.lvlOn")); }
+
+    void finger(const std::string& action, Point at) {
+        run(action + " " + std::to_string(at.x) + " " + std::to_string(at.y));
+    }
+    void tapAt(Point at) {
+        finger("tap", at);
+        driver.step(2);
+    }
+    void drag(Point from, Point by) {
+        finger("down 0", from);
+        driver.step(2);
+        finger("move 0", from + by);
+        driver.step();
+        run("up 0");
+        driver.step();
+    }
+    void pinchBy(double spread) {
+        finger("down 0", {100, 240});
+        finger("down 1", {700, 240});
+        driver.step(2);
+        finger("move 1", {700 + spread, 240});
+        driver.step();
+        run("up 1");
+        run("up 0");
+        driver.step();
+    }
+    void openMapAt(int mission) {
+        save().lvlLastPosi = mission;
+        openInHub(MenuScreen::WorldMap);
+    }
+    void openBriefOf(int mission) {
+        openMapAt(mission);
+        tapAt(pinAt(mission));
+        driver.step(25);
+    }
+    void press(const std::string& button) { tap(map + button + ".bt"); }
+};
+
+struct WorldMapTest : testing::Test, MapGame {};
+
+TEST_F(WorldMapTest, EveryPinCanBeDraggedIntoViewAndTappedAtEveryZoom) {
+    openMapAt(1);
+    for (const double spread : {0, -170, -400}) {
+        pinchBy(spread);
+        for (const int mission : allMissions()) {
+            for (int pulls = 0; pulls < 12; ++pulls) {
+                const Point away = Point{400, 240} - pinAt(mission);
+                if (const double far = distance(away, {}); far > 60) drag({400, 240}, away * (60 / far));
+                if (distance(away, {}) > 300) drag({400, 240}, away * (150 / distance(away, {})));
+            }
+            ASSERT_EQ(openBrief(), 0) << "a drag is no tap";
+            tapAt(pinAt(mission) + Point{21, 21});
+            ASSERT_EQ(openBrief(), mission) << "at zoom " << number(map + "aa.zoomed");
+            run("key back");
+            driver.step(2);
+        }
+    }
+    EXPECT_EQ(number(map + "aa.zoomed"), MapCamera::farthest);
+}
+
+TEST_F(WorldMapTest, RevealsEarnedPinsOneAtATimeFromTheHighest) {
+    save() = {};
+    for (const int won : {1, 2}) save().lvl[won] = 3;
+    save().lvl[3] = missionNewlyOpened;
+    openMapAt(2);
+    stepUntil([&] { return save().lvl[101] == missionOpen; });
+    tapAt(pinAt(101));
+    EXPECT_EQ(openBrief(), 0);
+    EXPECT_EQ(save().lvl[3], missionNewlyOpened);
+
+    driver.step(130);
+    EXPECT_EQ(save().lvl[104], missionLocked) << "it takes a seventh star";
+    tapAt(pinAt(106));
+    EXPECT_EQ(openBrief(), 0);
+    tapAt(pinAt(3));
+    press("lvlOn.mc_2");
+    EXPECT_EQ(root().gotoPlace, Place::Loading);
+    EXPECT_EQ(root().lvl, 3);
+}
+
+TEST_F(WorldMapTest, TheCatchUpPurchaseBuysEveryMissingLevel) {
+    save().cash = 3675;
+    openBriefOf(5);
+    press("lvlOn.mc_2");
+    EXPECT_EQ(text(map + "missingReqOn.cashBoxx.txx.text"), "3675");
+    press("mc_0");
+    EXPECT_EQ(openBrief(), 5) << "the offer covers the screen";
+    press("missingReqOn.mc_1");
+    EXPECT_EQ(save().cash, 0);
+    EXPECT_EQ(save().wp[7].level[Stat::Zoom], 2);
+    EXPECT_EQ(save().wp[7].level[Stat::Capacity], 3);
+
+    run("tap " + map + "lvlOn.mc_2.bt");
+    EXPECT_EQ(root().cutscene, 5);
+}
+
+TEST_F(WorldMapTest, AnOfferThatCannotBeTakenLeadsToTheShopOrTheArmory) {
+    save().cash = 3674;
+    openBriefOf(5);
+    press("lvlOn.mc_2");
+    press("missingReqOn.mc_1");
+    EXPECT_EQ(root().menuOn, MenuScreen::Shop);
+    EXPECT_EQ(save().cash, 3674);
+
+    openBriefOf(109);
+    press("lvlOn.mc_2");
+    press("missingReqOn.mc_1");
+    EXPECT_EQ(root().fromGarbage, MenuScreen::Armory);
+    openInHub(MenuScreen::WorldMap);
+    EXPECT_EQ(openBrief(), 109);
+}
+
+TEST_F(WorldMapTest, APaidUpgradeLandsBeforeTheNeedsArePriced) {
+    save().tuto[armoryTutorial] = Tutorial::Done;
+    save().wp[7].upgradeWhat = Stat::Zoom;
+    save().wp[7].upgradeTimer = 9000;
+    openBriefOf(5);
+    press("lvlOn.mc_2");
+    EXPECT_EQ(save().wp[7].level[Stat::Zoom], 2);
+    EXPECT_EQ(number(map + "aa.cost"), 2625);
+}
+
+TEST_F(WorldMapTest, ArrivingOutOfStaminaLeadsToTheShopButNeverTakesAPoint) {
+    for (const auto& [stamina, screen] : {std::pair{2, MenuScreen::WorldMap}, {0, MenuScreen::Shop}}) {
+        save().lvl[9] = missionLocked;
+        save().stamina = stamina;
+        save().staminaTimer = Timers::staminaTimerSt;
+        root().fromOutOfStamina = true;
+        root().fromDirectMission = 9;
+        openMapAt(1);
+        EXPECT_EQ(root().menuOn, screen);
+        EXPECT_EQ(save().stamina, stamina);
+        EXPECT_FALSE(screen == MenuScreen::WorldMap && root().fromOutOfStamina);
+    }
+}
+
+TEST_F(WorldMapTest, FriendsFloatByTheirPinsAndTakeTurnsOnTheBrief) {
+    const auto face = std::make_shared<Image>(Image{2, 1, {0xffff0000, 0xff0000ff}});
+    save().facebookID = "me";
+    save().lvl[2] = 1;
+    root().fb = {.list = std::vector(3, Friend{.lvlLastPosi = 2, .pic = face}), .listed = true, .pic = face};
+    root().fb[1].lvl[2] = root().fb[3].lvl[2] = 3;
+    root().fb[1].facebookName = "Ada";
+    root().fb[3].facebookName = "Cy";
+
+    openBriefOf(2);
+    std::vector<std::string> names;
+    for (int turn = 0; turn < 3; ++turn, driver.step(91))
+        names.push_back(text(map + "lvlOn.fbBox.boxx.txx_1_1.text"));
+    EXPECT_EQ(names[0], names[2]);
+    EXPECT_EQ(std::min(names[0], names[1]) + std::max(names[0], names[1]), "ADACY");
+
+    press("mc_0");
+    driver.step(60);
+    EXPECT_TRUE(root().screen()->child("boxx.facebookUser_3.alertBoxx").visible());
+    EXPECT_FALSE(root().screen()->child("boxx.facebookUser_2.alertBoxx").visible());
+    const Clip& marker = root().screen()->child("boxx.facebookUser_3");
+    run("set " + map + "aa.sx " + std::to_string(marker.x()));
+    run("set " + map + "aa.sy " + std::to_string(marker.y()));
+    driver.step();
+    tapAt(marker.toStage({}));
+    EXPECT_EQ(root().menuOn, MenuScreen::FriendProfile);
+    EXPECT_EQ(root().fromFriendView, 3);
+}
+
+}  // namespace
+}  // namespace torvane
