@@ -103,6 +103,15 @@ TEST_F(WorldMapTest, RevealsEarnedPinsOneAtATimeFromTheHighest) {
     EXPECT_EQ(root().lvl, 3);
 }
 
+TEST_F(WorldMapTest, TheLastPinLeadsToTheTeaserOnceTheCampaignIsWon) {
+    save().stamina = 0;
+    openBriefOf(teaserPin);
+    EXPECT_EQ(root().menuOn, MenuScreen::WorldMap);
+    save().lvl[lastCampaignMission] = 1;
+    tapAt(pinAt(teaserPin));
+    EXPECT_EQ(root().menuOn, MenuScreen::Teaser);
+}
+
 TEST_F(WorldMapTest, TheCatchUpPurchaseBuysEveryMissingLevel) {
     save().cash = 3675;
     openBriefOf(5);
