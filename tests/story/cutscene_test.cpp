@@ -11,17 +11,20 @@ struct Ending {
     int frames;
     int skipDelay;  ///< 0 when it cannot be skipped.
     Place place;
-    int lvl;  ///< It is 7 before the cutscene.
+    int lvl;  ///< It is 7 before the cutscene, and mission 2 has been won.
 };
 
 constexpr Ending endings[]{
     {1, 888, 50, Place::Loading, 1},
+    {2, 290, 0, Place::Hub, 7},
+    {3, 1211, 120, Place::Hub, 7},
 };
 
 struct Cinema : DrivenGame {
     explicit Cinema(int cutscene) {
         openTitle();
         root().lvl = 7;
+        root().userVars.lvl[2] = 1;
         run("call gotoCutscene " + std::to_string(cutscene));
         run("step 1");
     }
