@@ -1,7 +1,9 @@
 #include "missions/levels.h"
 
 #include "missions/mission_03.h"
+#include "missions/mission_08.h"
 #include "missions/mission_10.h"
+#include "missions/mission_13.h"
 #include "missions/scene_pieces.h"
 
 namespace torvane {
@@ -12,7 +14,9 @@ void bindLevels(SymbolClasses& classes) {
 
     // Campaign
     classes.bind<Mission3>("lvl_3");
+    classes.bind<Mission8>("lvl_8");
     classes.bind<Mission10>("lvl_10");
+    classes.bind<Mission13>("lvl_13");
 
     // Special stages
 }

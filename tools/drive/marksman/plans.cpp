@@ -7,11 +7,14 @@ namespace torvane {
 // Each is in its own file under plans/.
 Plan mission3Plan();
 Plan mission10Plan();
+Plan assaultPlan();
 
 Plan planOf(int mission) {
     switch (mission) {
         case 3: return mission3Plan();
         case 10: return mission10Plan();
+        case 8:
+        case 13: return assaultPlan();
     }
     throw std::runtime_error("the marksman has no plan for mission " + std::to_string(mission));
 }
