@@ -1,5 +1,7 @@
 #include "missions/assault_level.h"
 
+#include "stage/fields.h"
+
 namespace torvane {
 namespace {
 
