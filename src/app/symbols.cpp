@@ -27,6 +27,8 @@
 #include "hub/rooms/headquarters.h"
 #include "hub/rooms/outside.h"
 #include "hub/rooms/room_sway.h"
+#include "hub/shop/shop.h"
+#include "hub/shop/theatre.h"
 #include "hub/top_bar/counters.h"
 #include "hub/wardrobe.h"
 #include "missions/levels.h"
@@ -109,6 +111,11 @@ void bindWorldMap(SymbolClasses& classes) {
     classes.bind<MissionBrief>("MissionBrief");
     classes.bind<FriendBox>("Symbol49_1484");
     classes.bind<CatchUpOffer>("CatchUpOffer");
+}
+
+void bindOffers(SymbolClasses& classes) {
+    classes.bind<Shop>("submenuu_24");
+    classes.bind<Theatre>("submenuu_35");
 }
 
 void bindFrontEnd(SymbolClasses& classes) {
@@ -217,6 +224,7 @@ SymbolClasses gameSymbols() {
     SymbolClasses classes;
     bindShell(classes);
     bindFrontEnd(classes);
+    bindOffers(classes);
     bindSmallClips(classes);
     bindBase(classes);
     bindOutfitters(classes);

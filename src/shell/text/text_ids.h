@@ -151,6 +151,7 @@ enum class Text {
     LoadingFriends = 187,
     LoadingPictures = 188,
     NoAnswer = 189,
+    Shop = 190,
     FirstSupply = 191,  ///< Cash, gold, stamina and hints.
     NeverAsk = 201,
     WeaponNeeds = 202,
