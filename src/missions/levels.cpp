@@ -4,6 +4,7 @@
 #include "missions/mission_08.h"
 #include "missions/mission_10.h"
 #include "missions/mission_13.h"
+#include "missions/mission_19.h"
 #include "missions/scene_pieces.h"
 
 namespace torvane {
@@ -17,6 +18,7 @@ void bindLevels(SymbolClasses& classes) {
     classes.bind<Mission8>("lvl_8");
     classes.bind<Mission10>("lvl_10");
     classes.bind<Mission13>("lvl_13");
+    classes.bind<Mission19>("lvl_19");
 
     // Special stages
 }

@@ -17,7 +17,10 @@ struct Row {
 constexpr Row rows[] = {
     // Campaign
     {.mission = 3},
+    {.mission = 8},
     {.mission = 10},
+    {.mission = 13},
+    {.mission = 19},
 
     // Special stages
 };

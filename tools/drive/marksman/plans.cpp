@@ -7,6 +7,7 @@ namespace torvane {
 // Each is in its own file under plans/.
 Plan mission3Plan();
 Plan mission10Plan();
+Plan mission19Plan();
 Plan assaultPlan();
 
 Plan planOf(int mission) {
@@ -15,6 +16,7 @@ Plan planOf(int mission) {
         case 10: return mission10Plan();
         case 8:
         case 13: return assaultPlan();
+        case 19: return mission19Plan();
     }
     throw std::runtime_error("the marksman has no plan for mission " + std::to_string(mission));
 }
