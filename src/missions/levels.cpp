@@ -1,9 +1,12 @@
 #include "missions/levels.h"
 
 #include "missions/mission_03.h"
+#include "missions/mission_04.h"
 #include "missions/mission_08.h"
 #include "missions/mission_10.h"
 #include "missions/mission_13.h"
+#include "missions/mission_14.h"
+#include "missions/mission_18.h"
 #include "missions/mission_19.h"
 #include "missions/scene_pieces.h"
 
@@ -19,6 +22,9 @@ void bindLevels(SymbolClasses& classes) {
     classes.bind<Mission10>("lvl_10");
     classes.bind<Mission13>("lvl_13");
     classes.bind<Mission19>("lvl_19");
+    classes.bind<Mission4>("lvl_4");
+    classes.bind<Mission14>("lvl_14");
+    classes.bind<Mission18>("lvl_18");
 
     // Special stages
 }

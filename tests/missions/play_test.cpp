@@ -21,6 +21,9 @@ constexpr Row rows[] = {
     {.mission = 10},
     {.mission = 13},
     {.mission = 19},
+    {.mission = 4},
+    {.mission = 14},
+    {.mission = 18},
 
     // Special stages
 };

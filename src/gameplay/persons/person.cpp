@@ -21,6 +21,11 @@ void Person::alert() {
     if (posiTimer) *posiTimer *= 0.4;
 }
 
+void Person::face(int direction) {
+    side = direction;
+    setScaleX(direction * scaleY());
+}
+
 Point Person::headPoint() const {
     const Clip* clip = animation();
     return clip ? matrix().map(clip->matrix().map(clip->child("head").position())) : position();

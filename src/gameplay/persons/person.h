@@ -123,6 +123,8 @@ public:
 
     /// Startles a calm person, which also cuts his wait short.
     void alert();
+    /// Turns him to the right (1) or the left (-1).
+    void face(int direction);
 
     /// The clip of his current animation; null before his first pass.
     Clip* animation() const { return find("anims.boxx"); }

@@ -9,10 +9,15 @@ Plan mission3Plan();
 Plan mission10Plan();
 Plan mission19Plan();
 Plan assaultPlan();
+Plan barricadePlan();
+Plan mission14Plan();
 
 Plan planOf(int mission) {
     switch (mission) {
         case 3: return mission3Plan();
+        case 4:
+        case 18: return barricadePlan();
+        case 14: return mission14Plan();
         case 10: return mission10Plan();
         case 8:
         case 13: return assaultPlan();
