@@ -29,6 +29,9 @@
 #include "hub/rooms/room_sway.h"
 #include "hub/shop/shop.h"
 #include "hub/shop/theatre.h"
+#include "hub/social/like_prompt.h"
+#include "hub/social/more_games.h"
+#include "hub/social/rating_prompt.h"
 #include "hub/top_bar/counters.h"
 #include "hub/wardrobe.h"
 #include "missions/levels.h"
@@ -116,6 +119,9 @@ void bindWorldMap(SymbolClasses& classes) {
 void bindOffers(SymbolClasses& classes) {
     classes.bind<Shop>("submenuu_24");
     classes.bind<Theatre>("submenuu_35");
+    classes.bind<RatingPrompt>("submenuu_28");
+    classes.bind<MoreGames>("submenuu_36");
+    classes.bind<LikePrompt>("submenuu_38");
 }
 
 void bindFrontEnd(SymbolClasses& classes) {

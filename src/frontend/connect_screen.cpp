@@ -13,17 +13,31 @@ constexpr int openingCutscene = 1;
 }  // namespace
 
 void ConnectScreen::setUp() {
-    if (!inHub() && root().hasStoredGame()) {
-        root().loadGo();
-        return root().gotoSubMenu();
-    }
+    setUpBoxes();
+    stade_ = Step::Offering;
+    if (!inHub() && root().hasStoredGame()) resumeStoredGame();
+}
+
+void ConnectScreen::resumeStoredGame() {
+    root().loadGo();
+    if (!userVars().facebookID.empty()) root().cloud.loadVarsStart();
+    // A link that was cut short may still have a question for the player.
+    if (root().cloud.unsettled()) return wait(Step::Resuming);
+    root().gotoSubMenu();
+}
+
+void ConnectScreen::setUpBoxes() {
     backButton("mc_0");
     label("boxx_1.title_1").aa.txx = tx(Text::ConnectTitle);
     write("boxx_1.title_2.txx_*", tx(Text::ConnectText, LetterCase::Upper));
     button("boxx_1.mc_1").setUp(Icon::Yes, tx(Text::Connect));
     button("boxx_1.mc_2").setUp(Icon::No, tx(Text::NotNow));
     button("boxx_1.mc_3").setUp(Icon::No, tx(Text::NeverAsk));
-    stade_ = Step::Offering;
+
+    label("boxx_2.title_1").aa.txx = tx(Text::ExistingGameTitle);
+    write("boxx_2.title_2.txx_*", tx(Text::ExistingGameQuestion, LetterCase::Upper));
+    button("boxx_2.mc_1").setUp(Icon::GoOn, tx(Text::LoadCloudGame));
+    button("boxx_2.mc_2").setUp(Icon::PreviousRoom, tx(Text::KeepThisGame));
 }
 
 void ConnectScreen::prog() {
@@ -35,14 +49,43 @@ void ConnectScreen::prog() {
         userVars().facebookNeverAsk = true;
         button("boxx_1.mc_2").press();
     }
-    runWait();
     typeStatus();
+    runWait();
+    pollChoice();
 }
 
 void ConnectScreen::connect() {
-    stade_ = Step::SigningIn;
+    wait(Step::SigningIn);
+    root().cloud.facebookLogin();
+}
+
+void ConnectScreen::wait(Step step) {
+    stade_ = step;
     timer_ = timeOut;
-    showStatus(Text::SigningIn);
+}
+
+void ConnectScreen::onExistingGame(const SaveRecord& cloudGame) {
+    cloudGame_ = cloudGame;
+    stade_ = Step::Choosing;
+}
+
+void ConnectScreen::pollChoice() {
+    if (stade_ != Step::Choosing) return;
+    if (takePress("boxx_2.mc_1")) return root().cloud.loadCloudGame(*cloudGame_);
+    if (takePress("boxx_2.mc_2")) root().cloud.keepLocalGame();
+}
+
+void ConnectScreen::onOwnRecordSettled() {
+    if (!inHub()) return root().gotoSubMenu();
+    wait(Step::Syncing);
+}
+
+void ConnectScreen::onFriendsLoaded() {
+    button("boxx_1.mc_2").press();
+}
+
+void ConnectScreen::onBack() {
+    if (!inHub()) Screen::onBack();
 }
 
 void ConnectScreen::goOnUnlinked() {
@@ -52,12 +95,19 @@ void ConnectScreen::goOnUnlinked() {
 }
 
 void ConnectScreen::runWait() {
-    if (stade_ != Step::Offering && --timer_ == 0) {
+    if (stade_ == Step::SigningIn && !userVars().facebookID.empty()) {
+        wait(inHub() ? Step::Syncing : Step::Reading);
+        root().cloud.loadVarsStart();
+    }
+    const bool waiting = stade_ != Step::Offering && stade_ != Step::Choosing;
+    if (waiting && --timer_ == 0) {
+        if (stade_ == Step::Resuming) return root().gotoSubMenu();
         stade_ = Step::Offering;
         showStatus(Text::NoAnswer);
     }
     child("boxx_1").setVisible(stade_ == Step::Offering);
-    child("waitBoxx").setVisible(stade_ != Step::Offering);
+    child("boxx_2").setVisible(stade_ == Step::Choosing);
+    child("waitBoxx").setVisible(waiting && timer_ > 0);
 }
 
 void ConnectScreen::showStatus(Text status) {

@@ -7,6 +7,7 @@
 #include "platform/input_event.h"
 #include "platform/platform.h"
 #include "shell/advertising.h"
+#include "shell/cloud_link.h"
 #include "shell/game_clip.h"
 #include "shell/mission_state.h"
 #include "shell/run_state.h"
@@ -120,6 +121,7 @@ public:
     MissionState mission;
     Timers timers{*this};
     Advertising adverts{*this};
+    CloudLink cloud{*this};
 
     void starsGo();
     /// In the hub: opens the pop-up if an achievement is waiting or has just been earned.

@@ -66,6 +66,7 @@ void GameRoot::gotoCutscene(int number) {
 }
 
 void GameRoot::clearGame() {
+    cloud.eraseCloudGame();
     user_.userVars.reset();
     liveIsStored_ = false;
     flush();
@@ -82,6 +83,7 @@ void GameRoot::mainMenuSetup() {
     gotoPlace = Place::MainMenu;
     pausedd = false;
     music = Music::Theme;
+    cloud.dropChain();
     createNewGame();
     static_cast<RunState&>(*this) = {};
     langue = user_.langue.value_or(languageOfDevice(device().language()).value_or(langue));

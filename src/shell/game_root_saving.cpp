@@ -20,6 +20,7 @@ void GameRoot::loadGo() {
 }
 
 void GameRoot::saveGo() {
+    cloud.saveJsonVars();
     liveIsStored_ = true;
     flush();
 }

@@ -185,7 +185,10 @@ void WorldMap::onBack() {
 void WorldMap::pollBar() {
     if (takePress("mc_0") && std::exchange(aa.lvlOn, 0) == 0)
         return root().changeMenuSlowly(MenuScreen::Headquarters);
-    if (takePress("mc_1") && userVars().facebookID.empty()) return root().changeMenu(MenuScreen::Connect);
+    if (takePress("mc_1")) {
+        if (userVars().facebookID.empty()) return root().changeMenu(MenuScreen::Connect);
+        root().cloud.facebookInviteFriends();
+    }
     pollOptions();
 }
 

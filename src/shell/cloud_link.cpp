@@ -1,0 +1,186 @@
+#include "shell/cloud_link.h"
+
+#include "platform/http.h"
+#include "platform/image_decoder.h"
+#include "platform/settings.h"
+#include "platform/social.h"
+#include "platform/url.h"
+#include "shell/save/record_json.h"
+#include "shell/screen.h"
+
+namespace torvane {
+namespace {
+
+constexpr std::size_t longestRecord = 128 * 1024;  ///< Many times a real one, and quick to parse.
+constexpr std::string_view signInHandler = "facebookAuthenticate";
+
+/// Nothing for a reply that is not a saved game, such as a server's complaint.
+std::optional<SaveRecord> readRecord(const std::string& body) {
+    const auto object = body.size() <= longestRecord ? parseObject(body) : std::nullopt;
+    if (!object) return std::nullopt;
+    const auto hasNumber = [&](const char* key) {
+        return object->contains(key) && object->at(key).is_number();
+    };
+    if (!hasNumber("cash") && !hasNumber("lvl_1") && !hasNumber("lvlLastPosi")) return std::nullopt;
+    return recordFromJson(*object);
+}
+
+}  // namespace
+
+template <class Callback>
+auto CloudLink::inThisChain(Callback callback) {
+    return root_.whileOnStage([this, chain = chain_, callback = std::move(callback)](const auto& reply) {
+        if (chain == chain_) callback(reply);
+    });
+}
+
+void CloudLink::dropChain() {
+    ++chain_;
+    root_.detach(signInHandler);
+}
+
+void CloudLink::whenSignedIn(std::function<void()> next) {
+    Social& social = root_.platform().social();
+    if (!social.signedIn()) social.signIn("public_profile, email, user_friends");
+    root_.attach(signInHandler, [this, &social, next = std::move(next)] {
+        if (!social.signedIn()) return;
+        next();
+        root_.detach(signInHandler);
+    });
+}
+
+void CloudLink::facebookLogin() {
+    dropChain();
+    if (!root_.platform().social().signedIn()) logTxx(Text::SigningIn);
+    whenSignedIn([this] {
+        logTxx(Text::ReadingProfile);
+        root_.platform().social().requestProfile(inThisChain([this](const SocialProfile& player) {
+            if (std::exchange(root_.userVars.facebookID, player.id) != player.id)
+                root_.userVars.username = "";
+            root_.trackGA("Facebook connected");
+        }));
+    });
+}
+
+void CloudLink::facebookInviteFriends() {
+    const Settings& settings = root_.platform().settings();
+    root_.trackGA("FB invite friends");
+    root_.platform().social().invite(settings.links.appInvite, settings.server + "/prod/trv/promoscreen.jpg",
+                                     {});
+}
+
+bool CloudLink::unsettled() const {
+    return !root_.userVars.facebookID.empty() && root_.userVars.username == "";
+}
+
+void CloudLink::saveJsonVars() {
+    SaveRecord& save = root_.userVars;
+    if (save.facebookID.empty() || unsettled()) return;
+    save.username = save.facebookID;
+    upload(save);
+}
+
+void CloudLink::eraseCloudGame() {
+    if (root_.userVars.facebookID.empty() || unsettled()) return;
+    SaveRecord newGame;
+    newGame.username = root_.userVars.facebookID;
+    upload(newGame);
+}
+
+void CloudLink::upload(const SaveRecord& record) {
+    root_.platform().http().post("/prod/trv/save.php?save=1", {{"data", record.toJson()}}, {});
+}
+
+void CloudLink::requestRecord(const std::string& id, std::function<void(const std::string&)> next) {
+    root_.platform().http().post("/prod/trv/json.php?username=" + percentEncode(id), {},
+                                 inThisChain([next = std::move(next)](const Body& body) {
+                                     if (body) next(*body);
+                                 }));
+}
+
+void CloudLink::loadVarsStart() {
+    dropChain();
+    logTxx(Text::LookingForSave);
+    requestRecord(root_.userVars.facebookID, [this](const std::string& body) { onOwnRecord(body); });
+}
+
+void CloudLink::onOwnRecord(const std::string& body) {
+    const auto cloudGame = readRecord(body);
+    if (!cloudGame && !body.empty()) return;
+    logTxx(cloudGame ? Text::SaveFound : Text::NoSaveFound);
+    if (!unsettled()) return facebookGetFriends();
+    if (!cloudGame) return keepLocalGame();
+    // With nobody there to ask, the question waits for the next start.
+    if (CloudWatcher* screen = watcher()) return screen->onExistingGame(*cloudGame);
+    facebookGetFriends();
+}
+
+void CloudLink::loadCloudGame(const SaveRecord& cloudGame) {
+    const std::string id = root_.userVars.facebookID;
+    root_.userVars = cloudGame;
+    root_.userVars.facebookID = id;
+    root_.timers.restart();
+    keepLocalGame();
+}
+
+void CloudLink::keepLocalGame() {
+    root_.userVars.username = root_.userVars.facebookID;
+    root_.saveGo();
+    facebookGetFriends();
+    if (CloudWatcher* screen = watcher()) screen->onOwnRecordSettled();
+}
+
+void CloudLink::facebookGetFriends() {
+    logTxx(Text::FindingFriends);
+    root_.fb.listed = true;
+    whenSignedIn([this] {
+        root_.platform().social().requestFriends(
+            inThisChain([this](const std::vector<SocialProfile>& profiles) {
+                root_.fb.list.clear();
+                for (const auto& [id, name] : profiles) root_.fb.list.push_back({id, name});
+                loadFriend(1);
+            }));
+    });
+}
+
+void CloudLink::loadFriend(int number) {
+    if (number > root_.fb.friendsTot()) return loadPicture(0);
+    logTxx(Text::LoadingFriends);
+    requestRecord(root_.fb[number].facebookID, [this, number](const std::string& body) {
+        if (const auto record = readRecord(body)) {
+            Friend& each = root_.fb[number];
+            each.lvlLastPosi = record->lvlLastPosi;
+            each.cash = record->cash;
+            each.lvl = record->lvl;
+        }
+        loadFriend(number + 1);
+    });
+}
+
+/// Picture 0 is the player's own.
+void CloudLink::loadPicture(int number) {
+    if (number > root_.fb.friendsTot()) {
+        if (CloudWatcher* screen = watcher()) screen->onFriendsLoaded();
+        return;
+    }
+    logTxx(Text::LoadingPictures);
+    Platform& platform = root_.platform();
+    const std::string& id = number == 0 ? root_.userVars.facebookID : root_.fb[number].facebookID;
+    platform.http().get(platform.social().pictureAddress(id), inThisChain([this, number](const Body& body) {
+                            auto picture = body ? root_.platform().imageDecoder().decode(*body) : nullptr;
+                            if (!picture) return;
+                            (number == 0 ? root_.fb.pic : root_.fb[number].pic) = std::move(picture);
+                            loadPicture(number + 1);
+                        }));
+}
+
+CloudWatcher* CloudLink::watcher() const {
+    Screen* screen = root_.screen();
+    return screen && screen->ready() ? dynamic_cast<CloudWatcher*>(screen) : nullptr;
+}
+
+void CloudLink::logTxx(Text status) const {
+    if (CloudWatcher* screen = watcher()) screen->showStatus(status);
+}
+
+}  // namespace torvane

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "shell/screen.h"
+#include "stage/stage.h"
+#include "support/driven_game.h"
+#include "support/eventually.h"
+#include "support/loopback_server.h"
+
+namespace torvane {
+namespace {
+
+using namespace testing;
+
+const std::string recordAddress = "/prod/trv/json.php";
+
+std::string gameWith(int cash, int stars) {
+    SaveRecord record;
+    record.cash = cash;
+    for (int mission = 1; mission <= 4; ++mission) record.lvl[mission] = stars;
+    record.lvlLastPosi = 4;
+    return record.toJson();
+}
+
+struct Player : DrivenGame {
+    explicit Player(const PlatformOptions& options = {}) : DrivenGame(options) { openTitle(); }
+
+    SaveRecord& save() const { return root().userVars; }
+    void play() { tap("menuu.boxx.mc_1"); }
+    void connectFromTitle() {
+        play();
+        tap("menuu.boxx.boxx_1.mc_1");
+    }
+    void enterHub(MenuScreen screen) {
+        for (int mission = 1; mission <= 4; ++mission) save().lvl[mission] = 1;
+        openInHub(screen);
+    }
+    bool waitFor(const std::function<bool()>& condition) {
+        return eventually([&] { return driver.step(1), condition(); });
+    }
+    auto uploads() {
+        return std::ranges::count(platform.http().requests(), "/prod/trv/save.php?save=1",
+                                  &WebRequest::address);
+    }
+};
+
+/// The game's server and the picture service, over real HTTP.
+struct Online : Test {
+    Online() {
+        options.settings.server = options.settings.social.pictureHost = server.url();
+        options.settings.social.player = {"me & 1", "Sam"};
+        options.settings.social.friends = {{"2", "Agent 99"}, {"3", "Tomas"}, {"4", "Ines"}};
+        options.settings.feedback = {server.url(), "mail@example.org", "secret"};
+    }
+
+    LoopbackServer::Response answer(LoopbackServer::Request request) {
+        const std::scoped_lock lock(mutex);
+        if (request.path == recordAddress) return {records[request.fields["username"]]};
+        if (request.path == "/prod/trv/save.php")
+            records[nlohmann::json::parse(request.fields["data"])["username"]] = request.fields["data"];
+        if (request.path == "/prod/trv/sendMailFeedBack.php") records["feedback"] = request.fields["msg"];
+        if (request.path.ends_with("/picture") || request.path.ends_with(".jpg"))
+            return {readFile(assetFolder() / "house/profile.png").value()};
+        if (request.path.ends_with("list.txt"))
+            return {"One\nhttps://example.org/one" + std::string(11, '\n') + "Two\nfile:///etc/passwd\n"};
+        return {};
+    }
+    bool holds(const std::string& key, const std::string& text) {
+        const std::scoped_lock lock(mutex);
+        return records[key].find(text) != std::string::npos;
+    }
+
+    std::mutex mutex;
+    std::map<std::string, std::string> records{{"2", gameWith(700, 3)}, {"4", gameWith(50, 1)}};
+    LoopbackServer server{[this](const auto& request) { return answer(request); }};
+    PlatformOptions options;
+};
+
+TEST_F(Online, AGameIsUploadedRestoredElsewhereAndErased) {
+    Player first(options);
+    first.save().cash = 4321;
+    first.enterHub(MenuScreen::Connect);
+    first.tap("submenuu.boxx.boxx_1.mc_1");
+    ASSERT_TRUE(first.waitFor([&] { return holds("me & 1", "\"cash\":4321"); }));
+
+    Player second(options);
+    second.connectFromTitle();
+    ASSERT_TRUE(second.waitFor([&] { return second.root().screen()->child("boxx_2").visible(); }));
+    EXPECT_EQ(second.uploads(), 0);
+    second.tap("menuu.boxx.boxx_2.mc_1");
+    EXPECT_EQ(second.save().cash, 4321);
+    EXPECT_EQ(second.root().gotoPlace, Place::Hub);
+
+    second.root().clearGame();
+    EXPECT_TRUE(second.waitFor([&] { return holds("me & 1", "\"cash\":0"); }));
+}
+
+TEST_F(Online, FriendsReachTheMapAndTheirProfiles) {
+    Player player(options);
+    player.enterHub(MenuScreen::Connect);
+    player.tap("submenuu.boxx.boxx_1.mc_1");
+    ASSERT_TRUE(player.waitFor([&] {
+        return player.root().fb.hasAllPictures() && player.root().shows(Place::Hub, MenuScreen::WorldMap);
+    }));
+    EXPECT_THAT(player.root().fb.list, ElementsAre(Field(&Friend::cash, 700), Field(&Friend::lvlLastPosi, 1),
+                                                   Field(&Friend::cash, 50)));
+    player.driver.step(60);
+    const auto isPicture = [](const auto& item) { return std::holds_alternative<DrawImage>(item); };
+    EXPECT_GE(std::ranges::count_if(player.root().stage().drawList(*player.root().screen()), isPicture), 4);
+}
+
+TEST_F(Online, ALowRatingIsSentAsFeedback) {
+    Player player(options);
+    player.enterHub(MenuScreen::Rating);
+    player.tap("submenuu.boxx.boxx_1.mc_1");
+    player.tap("submenuu.boxx.boxx_2.starsBoxx");
+    player.tap("submenuu.boxx.boxx_2.mc_2");
+    EXPECT_TRUE(player.waitFor([&] { return holds("feedback", "rating of : 3 stars"); }));
+    EXPECT_EQ(player.save().cash, 5000);
+    EXPECT_EQ(player.save().rateGame, 3);
+}
+
+TEST_F(Online, TheCarouselOpensOnlyWebLinks) {
+    Player player(options);
+    player.enterHub(MenuScreen::MoreGames);
+    for (const int game : {2, 3, 1}) {
+        ASSERT_TRUE(player.waitFor([&] {
+            return player.root().screen()->child("bt").visible() &&
+                   player.number("submenuu.boxx.aa.overOneNb") == game;
+        }));
+        player.run("tap 400 200");
+    }
+    EXPECT_THAT(player.platform.device().openedLinks(), ElementsAre("https://example.org/one"));
+}
+
+TEST(BadReplies, NeverOverwriteTheCloudGameOrTouchTheSave) {
+    const std::optional<std::string> replies[] = {
+        std::nullopt,          "<html>\xff\xfe", "[1, 2]",
+        R"({"cash": "lots"})", R"({"cash": 5)",  std::string(3'000'000, '['),
+    };
+    for (const auto& reply : replies) {
+        Player player;
+        player.platform.http().answerWith("/prod/trv/", reply);
+        player.connectFromTitle();
+        player.driver.step(300);
+        EXPECT_TRUE(player.root().screen()->child("boxx_1").visible());
+        player.root().saveGo();
+        player.enterHub(MenuScreen::MoreGames);
+        player.run("draw 1");
+        EXPECT_EQ(player.uploads(), 0);
+        EXPECT_EQ(player.save().cash, 0);
+        EXPECT_TRUE(player.root().screen()->child("waitBoxx").visible());
+    }
+}
+
+TEST(BadReplies, ALateRecordEndsNothingAndIsOfferedAtTheNextStart) {
+    const TemporaryFolder folder;
+    {
+        Player player({.dataFolder = folder.path()});
+        Http::Reply late;
+        player.platform.http().intercept(recordAddress,
+                                         [&](const auto&, Http::Reply reply) { late = reply; });
+        player.connectFromTitle();
+        player.root().gotoLoadingGameplay();
+        late(gameWith(900, 2));
+        player.driver.step(10);
+        player.root().saveGo();
+        EXPECT_EQ(player.root().gotoPlace, Place::Loading);
+        EXPECT_EQ(player.uploads(), 0);
+    }
+    Player player({.dataFolder = folder.path()});
+    player.platform.http().answerWith(recordAddress, gameWith(900, 2));
+    player.play();
+    player.tap("menuu.boxx.boxx_2.mc_2");
+    EXPECT_EQ(player.save().cash, 0);
+    EXPECT_GT(player.uploads(), 0);
+}
+
+TEST(Offline, AnAdvertPaysOnceAndRestsForTwelveHoursAcrossARestart) {
+    const TemporaryFolder folder;
+    const auto watch = [](Player& player, bool toTheEnd) {
+        player.enterHub(MenuScreen::Shop);
+        player.tap("submenuu.boxx.boxx.mc_5");
+        if (!toTheEnd) player.run("key back");
+        player.driver.step(160);
+        return player.save().cash;
+    };
+    {
+        Player player({.dataFolder = folder.path()});
+        EXPECT_EQ(watch(player, false), 0);
+        EXPECT_EQ(watch(player, true), 1500);
+        EXPECT_TRUE(player.root().shows(Place::Hub, MenuScreen::Headquarters));
+    }
+    Player player({.dataFolder = folder.path()});
+    player.play();
+    player.run("wait 42000");
+    EXPECT_EQ(watch(player, true), 1500);
+    player.run("wait 1300");
+    EXPECT_EQ(watch(player, true), 3000);
+}
+
+TEST(Offline, TheLikeBonusNeedsTheWholeWait) {
+    for (const bool waits : {false, true}) {
+        Player player;
+        player.enterHub(MenuScreen::LikePrompt);
+        player.tap("submenuu.boxx.mc_1");
+        if (!waits) player.run("key back");
+        player.driver.step(125);
+        EXPECT_EQ(player.save().cash, waits ? 5000 : 0);
+        EXPECT_TRUE(player.root().shows(Place::Hub, MenuScreen::Headquarters));
+    }
+}
+
+}  // namespace
+}  // namespace torvane
