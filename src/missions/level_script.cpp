@@ -88,6 +88,14 @@ void LevelScript::slowForHint(double pace) {
     state().controls.slowmotionCooling = 0;
 }
 
+void LevelScript::hintSpot(std::string_view marker, Point spot, double size) {
+    Clip& mark = child(marker);
+    mark.setPosition(spot);
+    mark.setScale(0.33 * size);
+    hint(mark, HintAction::ShootSpot);
+    slowForHint();
+}
+
 bool LevelScript::hintBest(int first, int last,
                            const std::function<std::optional<double>(const Person&)>& score) {
     const Person* best = nullptr;

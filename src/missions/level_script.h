@@ -87,6 +87,8 @@ protected:
     void hint(const Clip& target, HintAction action = HintAction::ShootPerson);
     /// Holds time at this pace or slower, without heat.
     void slowForHint(double pace = 0.33);
+    /// Moves a marker of the scene onto a spot that is to be shot, and slows time.
+    void hintSpot(std::string_view marker, Point spot, double size = 1);
     /// Marks the living person with the highest score, the lowest slot on a tie, and slows time. False if
     /// nobody has a score.
     bool hintBest(int first, int last, const std::function<std::optional<double>(const Person&)>& score);

@@ -2,6 +2,9 @@
 
 #include "missions/mission_03.h"
 #include "missions/mission_04.h"
+#include "missions/mission_05.h"
+#include "missions/mission_06.h"
+#include "missions/mission_07.h"
 #include "missions/mission_08.h"
 #include "missions/mission_10.h"
 #include "missions/mission_13.h"
@@ -18,6 +21,9 @@ void bindLevels(SymbolClasses& classes) {
 
     // Campaign
     classes.bind<Mission3>("lvl_3");
+    classes.bind<Mission5>("lvl_5");
+    classes.bind<Mission6>("lvl_6");
+    classes.bind<Mission7>("lvl_7");
     classes.bind<Mission8>("lvl_8");
     classes.bind<Mission10>("lvl_10");
     classes.bind<Mission13>("lvl_13");

@@ -17,6 +17,9 @@ struct Row {
 constexpr Row rows[] = {
     // Campaign
     {.mission = 3},
+    {.mission = 5},
+    {.mission = 6},
+    {.mission = 7},
     {.mission = 8},
     {.mission = 10},
     {.mission = 13},

@@ -61,7 +61,7 @@ bool Helicopter::takeHit(double power) {
     if (stade == Stade::Choosing || stade == Stade::Flying) {
         stade = Stade::Flying;
         timer = 30;
-        sY += 200 * scaleY();
+        sY = std::min(sY + 200 * scaleY(), crashPosiY);
     }
     mission().effects.explosionGo(centre(), scaleY());
     return true;

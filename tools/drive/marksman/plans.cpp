@@ -6,6 +6,9 @@ namespace torvane {
 
 // Each is in its own file under plans/.
 Plan mission3Plan();
+Plan mission5Plan();
+Plan mission6Plan();
+Plan mission7Plan();
 Plan mission10Plan();
 Plan mission19Plan();
 Plan assaultPlan();
@@ -15,6 +18,9 @@ Plan mission14Plan();
 Plan planOf(int mission) {
     switch (mission) {
         case 3: return mission3Plan();
+        case 5: return mission5Plan();
+        case 6: return mission6Plan();
+        case 7: return mission7Plan();
         case 4:
         case 18: return barricadePlan();
         case 14: return mission14Plan();
