@@ -95,6 +95,7 @@ TEST_F(Front, OptionsReturnToTheHubScreenThatOpenedThem) {
 }
 
 TEST_F(Front, PlayLoadsTheStoredGame) {
+    for (int mission = 1; mission <= 4; ++mission) root().userVars.lvl[mission] = 1;
     storeGame(1234);
     press("mc_1");
     EXPECT_EQ(root().gotoPlace, Place::Hub);
