@@ -11,7 +11,7 @@ struct Ending {
     int frames;
     int skipDelay;  ///< 0 when it cannot be skipped.
     Place place;
-    int lvl;  ///< It is 7 before the cutscene, and mission 2 has been won.
+    int lvl;  ///< It is 7 before the cutscene, and missions 1 and 2 have been won.
 };
 
 constexpr Ending endings[]{
@@ -24,7 +24,7 @@ struct Cinema : DrivenGame {
     explicit Cinema(int cutscene) {
         openTitle();
         root().lvl = 7;
-        root().userVars.lvl[2] = 1;
+        root().userVars.lvl[1] = root().userVars.lvl[2] = 1;
         run("call gotoCutscene " + std::to_string(cutscene));
         run("step 1");
     }
