@@ -22,6 +22,14 @@
 #include "hub/map/friend_box.h"
 #include "hub/map/world_map.h"
 #include "hub/reveals.h"
+#include "hub/rewards/achievement_list.h"
+#include "hub/rewards/achievement_popup.h"
+#include "hub/rewards/onlookers.h"
+#include "hub/rewards/progress_bar.h"
+#include "hub/rewards/results_screen.h"
+#include "hub/rewards/statistics_screen.h"
+#include "hub/rewards/teaser_screen.h"
+#include "hub/rewards/unlock_screen.h"
 #include "hub/rooms/back_room.h"
 #include "hub/rooms/galley.h"
 #include "hub/rooms/headquarters.h"
@@ -145,6 +153,17 @@ void bindOutfitters(SymbolClasses& classes) {
     classes.bind<Wardrobe>("submenuu_22");
 }
 
+void bindRewards(SymbolClasses& classes) {
+    classes.bind<UnlockScreen>("submenuu_23");
+    classes.bind<ResultsScreen>("submenuu_26");
+    classes.bind<AchievementPopup>("submenuu_30");
+    classes.bind<StatisticsScreen>("submenuu_32");
+    classes.bind<AchievementList>("submenuu_33");
+    classes.bind<TeaserScreen>("submenuu_37");
+    classes.bind<Onlookers>("Onlookers");
+    classes.bind<ProgressBar>("ProgressBar");
+}
+
 void bindSmallClips(SymbolClasses& classes) {
     for (const char* symbol : {"Symbol119_1142", "Symbol30_1488", "Symbol340_327"}) {
         classes.bind<CuedClip>(symbol, CuedClip::Then::PlaysOnce);
@@ -234,6 +253,7 @@ SymbolClasses gameSymbols() {
     bindSmallClips(classes);
     bindBase(classes);
     bindOutfitters(classes);
+    bindRewards(classes);
     bindTopBar(classes);
     bindWorldMap(classes);
     bindStory(classes);

@@ -19,6 +19,7 @@ void HubScreen::goShopping(Supply supply) {
 }
 
 void HubScreen::openStatistics() {
+    if (number_ == MenuScreen::Statistics) return;  // It would forget its own way back.
     root().fromStars = number_;
     root().changeMenu(MenuScreen::Statistics);
 }

@@ -59,6 +59,7 @@ void GameRoot::onAppEvent(AppEvent event) {
 
     if (Screen* open = readyScreen()) {
         if (event == AppEvent::Exit) open->onAbandon();
+        if (event == AppEvent::Background) open->onBackground();
         if (shows(Place::Mission, MenuScreen::Bar)) open->button("mc_0").press();
     }
     flush();

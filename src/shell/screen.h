@@ -17,6 +17,8 @@ public:
     virtual void onBack();
     /// The Menu key is taking the player out of the hub, or the app is closing.
     virtual void onAbandon() {}
+    /// The app has lost the screen, and may be killed without another word.
+    virtual void onBackground() {}
 
 protected:
     static constexpr double offScreen = 1000;

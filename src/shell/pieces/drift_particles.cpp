@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/screen.h"
 #include "stage/random.h"
 #include "stage/stage.h"
 
@@ -10,7 +9,6 @@ namespace torvane {
 namespace {
 
 constexpr double rightLimit = 850;
-constexpr double topLimit = -50;
 
 class Particle {
 public:
@@ -21,7 +19,7 @@ public:
         if (dueIn_) place(*std::exchange(dueIn_, std::nullopt));
         steer();
         clip_.moveBy(Point{speed_.x * style_.sideways, speed_.y} * style_.slowmotion);
-        if (clip_.x() > rightLimit || clip_.y() <= topLimit) dueIn_ = style_.respawn;
+        if (clip_.x() > rightLimit || clip_.y() <= style_.top) dueIn_ = style_.respawn;
         showSpeed();
     }
 
@@ -30,7 +28,7 @@ private:
         clip_.setPosition({random_.between(area.left, area.right), random_.between(area.top, area.bottom)});
         clip_.setScale(random_.between(style_.scale.low, style_.scale.high));
         clip_.setAlpha(random_.between(style_.alpha.low, style_.alpha.high));
-        speed_ = {random_.between(8, 23), -random_.between(8, 23)};
+        speed_ = {random_.between(style_.launchX.low, style_.launchX.high), -random_.between(8, 23)};
         timer_ = 0;
         if (!style_.tumbles) return;
         shape_.gotoAndStop(random_.pick(1, 2));
@@ -42,7 +40,7 @@ private:
             timer_ -= style_.slowmotion;
         } else {
             timer_ = random_.between(4, 19);
-            gust_ = {random_.between(-5, 20), -random_.between(-5, 20)};
+            gust_ = {random_.between(style_.gustX.low, style_.gustX.high), -random_.between(-5, 20)};
         }
         speed_ = {approach(speed_.x, gust_.x, 0.4), approach(speed_.y, gust_.y, 0.4)};
     }
@@ -60,7 +58,7 @@ private:
     Clip& shape_;
     Random& random_;
     DriftStyle style_;
-    std::optional<Rect> dueIn_ = Rect{0, 0, designWidth, designHeight};  ///< Where it is placed next.
+    std::optional<Rect> dueIn_ = style_.start;  ///< Where it is placed next.
     Point speed_;
     Point gust_;  ///< The speed that it is heading for.
     double timer_ = 0;

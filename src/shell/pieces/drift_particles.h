@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/screen.h"
 #include "stage/clip.h"
 
 namespace torvane {
@@ -17,6 +18,10 @@ struct DriftStyle {
     Range scale{0.06, 0.3};
     Range alpha{0.3, 1.3};
     bool tumbles = false;  ///< Each particle picks one of two looks, and spins.
+    Rect start{0, 0, designWidth, designHeight};
+    double top = -50;
+    Range launchX{8, 23};  ///< The horizontal speed of a new particle, and of the gusts.
+    Range gustX{-5, 20};
 };
 
 inline constexpr DriftStyle risingEmbers{.count = 10, .respawn = {-240, 550, 560, 550}};
@@ -29,8 +34,8 @@ inline constexpr DriftStyle tumblingScraps{.count = 3,
                                            .alpha = {0.8, 1.3},
                                            .tumbles = true};
 
-/// From now on blows the children `m_1` to `m_N` of `holder` up and to the right, on a gusty wind. They
-/// start anywhere on the screen. Each has its shape in a child `boxx`.
+/// From now on blows the children `m_1` to `m_N` of `holder` up and to the right, on a gusty wind. Each
+/// has its shape in a child `boxx`.
 void driftParticles(Clip& holder, const DriftStyle& style);
 
 /// A clip that is nothing but drifting particles.
