@@ -37,6 +37,7 @@
 #include "hub/rooms/room_sway.h"
 #include "hub/shop/shop.h"
 #include "hub/shop/theatre.h"
+#include "hub/social/friend_profile.h"
 #include "hub/social/like_prompt.h"
 #include "hub/social/more_games.h"
 #include "hub/social/rating_prompt.h"
@@ -127,6 +128,7 @@ void bindWorldMap(SymbolClasses& classes) {
 void bindOffers(SymbolClasses& classes) {
     classes.bind<Shop>("submenuu_24");
     classes.bind<Theatre>("submenuu_35");
+    classes.bind<FriendProfile>("submenuu_20");
     classes.bind<RatingPrompt>("submenuu_28");
     classes.bind<MoreGames>("submenuu_36");
     classes.bind<LikePrompt>("submenuu_38");

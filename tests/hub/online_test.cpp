@@ -109,6 +109,11 @@ TEST_F(Online, FriendsReachTheMapAndTheirProfiles) {
     player.driver.step(60);
     const auto isPicture = [](const auto& item) { return std::holds_alternative<DrawImage>(item); };
     EXPECT_GE(std::ranges::count_if(player.root().stage().drawList(*player.root().screen()), isPicture), 4);
+
+    player.root().fromFriendView = 1;
+    player.openInHub(MenuScreen::FriendProfile);
+    EXPECT_THAT(player.text("submenuu.boxx.txxBoxx.txx_1_3.text"),
+                AllOf(StartsWith("AGENT 99 "), HasSubstr(" 4 stages")));
 }
 
 TEST_F(Online, ALowRatingIsSentAsFeedback) {
