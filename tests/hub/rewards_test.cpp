@@ -99,7 +99,7 @@ TEST(Results, ReplayNeedsStamina) {
         game.save().staminaTimer = Timers::staminaTimerSt;
         game.run("tap submenuu.boxx.mc_4");
         EXPECT_EQ(game.root().gotoPlace, place);
-        EXPECT_EQ(game.shows(MenuScreen::WorldMap), stamina == 0);
+        EXPECT_EQ(game.shows(MenuScreen::Shop), stamina == 0);  // By way of the map.
     }
 }
 

@@ -30,8 +30,8 @@ constexpr Point stageRank{316, 78};
 constexpr Point stageStarsFromRank{36, 163};
 constexpr Point stageVerdict{204, 265};
 constexpr Point stageCash{404, 346};
-constexpr Point stageReplay{285, 412};
-constexpr Point stageContinue{445, 412};
+constexpr Point stageReplay{290, 430};
+constexpr Point stageContinue{458, 430};
 
 void glide(Clip& clip, Point to, double share) {
     clip.setVisible(true);
