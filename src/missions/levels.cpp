@@ -1,5 +1,7 @@
 #include "missions/levels.h"
 
+#include "missions/mission_01.h"
+#include "missions/mission_02.h"
 #include "missions/mission_03.h"
 #include "missions/mission_04.h"
 #include "missions/mission_05.h"
@@ -20,6 +22,8 @@ void bindLevels(SymbolClasses& classes) {
     classes.bind<CloudySky>("Symbol552_809");
 
     // Campaign
+    classes.bind<Mission1>("lvl_1");
+    classes.bind<Mission2>("lvl_2");
     classes.bind<Mission3>("lvl_3");
     classes.bind<Mission5>("lvl_5");
     classes.bind<Mission6>("lvl_6");

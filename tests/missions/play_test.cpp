@@ -16,6 +16,8 @@ struct Row {
 // clang-format off
 constexpr Row rows[] = {
     // Campaign
+    {.mission = 1, .best = 11},
+    {.mission = 2, .best = 11},
     {.mission = 3},
     {.mission = 5},
     {.mission = 6},

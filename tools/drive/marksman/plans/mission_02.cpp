@@ -1,0 +1,16 @@
+#include "drive/marksman/plan.h"
+
+namespace torvane {
+
+/// The bottles in turn. Nothing can fail.
+Plan mission2Plan() {
+    return {.win = [](const Lookout& see) {
+        for (int number = 1; number <= see.state.special.shootoutBeersMax; ++number) {
+            const std::string bottle = numbered("beer", number);
+            if (see.level.child(bottle).currentFrame() == 1) return see.part(bottle);
+        }
+        return Order{};
+    }};
+}
+
+}  // namespace torvane
