@@ -18,10 +18,13 @@ constexpr Ending endings[]{
     {1, 888, 50, Place::Loading, 1},
     {2, 290, 0, Place::Hub, 7},
     {3, 1211, 120, Place::Hub, 7},
+    {4, 1290, 120, Place::Hub, 7},
+    {5, 518, 120, Place::Loading, 5},
     {6, 630, 120, Place::Hub, 7},
     {7, 794, 120, Place::Hub, 7},
     {8, 1058, 20, Place::Loading, 13},
     {9, 1634, 120, Place::Loading, 14},
+    {11, 262, 120, Place::Hub, 7},
 };
 
 struct Cinema : DrivenGame {
