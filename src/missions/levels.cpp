@@ -14,6 +14,7 @@
 #include "missions/mission_18.h"
 #include "missions/mission_19.h"
 #include "missions/scene_pieces.h"
+#include "missions/survival_stage.h"
 
 namespace torvane {
 
@@ -37,6 +38,7 @@ void bindLevels(SymbolClasses& classes) {
     classes.bind<Mission18>("lvl_18");
 
     // Special stages
+    for (const char* stage : {"lvl_104", "lvl_105", "lvl_106"}) classes.bind<SurvivalStage>(stage);
 }
 
 }  // namespace torvane

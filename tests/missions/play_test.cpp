@@ -31,6 +31,9 @@ constexpr Row rows[] = {
     {.mission = 18},
 
     // Special stages
+    {.mission = 104},
+    {.mission = 105},
+    {.mission = 106},
 };
 // clang-format on
 

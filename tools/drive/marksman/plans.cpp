@@ -14,6 +14,7 @@ Plan mission7Plan();
 Plan mission10Plan();
 Plan mission19Plan();
 Plan assaultPlan();
+Plan survivalPlan();
 Plan barricadePlan();
 Plan mission14Plan();
 
@@ -29,6 +30,9 @@ Plan planOf(int mission) {
         case 18: return barricadePlan();
         case 14: return mission14Plan();
         case 10: return mission10Plan();
+        case 104:
+        case 105:
+        case 106: return survivalPlan();
         case 8:
         case 13: return assaultPlan();
         case 19: return mission19Plan();
