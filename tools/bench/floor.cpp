@@ -5,7 +5,7 @@
 namespace torvane {
 
 Scenario floorScenario() {
-    const auto start = []() -> Scenario::Frame {
+    const auto start = [](Surface) -> Scenario::Frame {
         auto picture = std::make_shared<Image>();
         return [picture](int, Renderer& renderer, Surface screen) {
             if (picture->pixels.empty()) {

@@ -35,7 +35,7 @@ Matrix camera(int frame, double zoom, Surface screen) {
 }
 
 Scenario harbour(std::string name, int threads, Zoom zoom) {
-    const auto start = [zoom]() -> Scenario::Frame {
+    const auto start = [zoom](Surface) -> Scenario::Frame {
         return [zoom, list = loadHarbour()](int frame, Renderer& renderer, Surface screen) {
             renderer.draw(list, camera(frame, zoom(frame), screen), screen);
         };

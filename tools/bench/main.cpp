@@ -18,6 +18,7 @@ struct Options {
 std::vector<Scenario> allScenarios() {
     std::vector<Scenario> scenarios{floorScenario()};
     std::ranges::move(harbourScenarios(), std::back_inserter(scenarios));
+    std::ranges::move(gameScenarios(), std::back_inserter(scenarios));
     return scenarios;
 }
 

@@ -26,7 +26,7 @@ double percentile(std::vector<double> samples, double share) {
 
 Timings runOnce(const Scenario& scenario, Surface screen) {
     Renderer renderer({.threads = scenario.threads});
-    const Scenario::Frame frame = scenario.start();
+    const Scenario::Frame frame = scenario.start(screen);
     std::vector<double> wall;
     std::vector<double> cpu;
     for (int number = 0; number < scenario.frames; ++number) {

@@ -17,7 +17,7 @@ struct Scenario {
     int threads = 1;  ///< As in RendererOptions.
     int frames = 150;
     /// Sets the scene afresh for a run. This is not timed.
-    std::function<Frame()> start;
+    std::function<Frame(Surface screen)> start;
 };
 
 /// One bilinear copy of a whole screen: the least that a frame scaled from a bitmap could cost.
@@ -25,5 +25,8 @@ Scenario floorScenario();
 
 /// Panning over the harbour at resting zooms, and zooming through it.
 std::vector<Scenario> harbourScenarios();
+
+/// The game itself: every level under the marksman, every cutscene and every screen of the hub.
+std::vector<Scenario> gameScenarios();
 
 }  // namespace torvane
