@@ -1,5 +1,6 @@
 #include "missions/levels.h"
 
+#include "missions/contracts.h"
 #include "missions/mission_01.h"
 #include "missions/mission_02.h"
 #include "missions/mission_03.h"
@@ -39,6 +40,9 @@ void bindLevels(SymbolClasses& classes) {
 
     // Special stages
     for (const char* stage : {"lvl_104", "lvl_105", "lvl_106"}) classes.bind<SurvivalStage>(stage);
+    classes.bind<RunnerContract>("lvl_110");
+    classes.bind<BankerContract>("lvl_111");
+    classes.bind<NightContract>("lvl_112");
 }
 
 }  // namespace torvane

@@ -34,6 +34,9 @@ constexpr Row rows[] = {
     {.mission = 104},
     {.mission = 105},
     {.mission = 106},
+    {.mission = 110},
+    {.mission = 111},
+    {.mission = 112},
 };
 // clang-format on
 

@@ -15,6 +15,9 @@ Plan mission10Plan();
 Plan mission19Plan();
 Plan assaultPlan();
 Plan survivalPlan();
+Plan runnerPlan();
+Plan bankerPlan();
+Plan nightPlan();
 Plan barricadePlan();
 Plan mission14Plan();
 
@@ -28,6 +31,9 @@ Plan planOf(int mission) {
         case 7: return mission7Plan();
         case 4:
         case 18: return barricadePlan();
+        case 110: return runnerPlan();
+        case 111: return bankerPlan();
+        case 112: return nightPlan();
         case 14: return mission14Plan();
         case 10: return mission10Plan();
         case 104:
