@@ -6,6 +6,9 @@ namespace {
 constexpr int guards = 7;
 constexpr int lamps = 5;
 
+constexpr ColorTransform throughGoggles{0.82f, 0.94f, 0.63f, 0.28f, 0.47f, 0.16f};
+constexpr ColorTransform byStarlight{0.65f, 0.72f, 0.95f};
+
 /// A guard who stands on this waypoint sees that one's body.
 struct SightLine {
     int watcher, waypoint, body;
@@ -28,16 +31,22 @@ void NightContract::applyRules() {
     showWhatTheGogglesSee();
     for (const SightLine& line : sightLines) {
         Person& watcher = person(line.watcher);
-        if (watcher.alive() && watcher.posiOn == line.waypoint && person(line.body).dead)
-            watcher.alerted = true;
+        if (standsOn(watcher, line.waypoint) && person(line.body).dead) watcher.alerted = true;
     }
     if (person(5).alive() && person(4).dead && person(4).x() > sluiceHouseX) person(5).alerted = true;
+}
+
+bool NightContract::standsOn(const Person& guard, int number) const {
+    // posiOn also names a waypoint for the one frame in which he sets out for it.
+    const double away = distance(guard.position(), waypoint(number).position());
+    return guard.posiOn == number && away <= Person::arrivalRadius * guard.scaleY();
 }
 
 void NightContract::showWhatTheGogglesSee() {
     const bool lit = child("nightvision_2").visible();
     for (const char* name : {"flag_1", "barre"}) child(name).setVisible(lit);
     for (int lamp = 1; lamp <= lamps; ++lamp) child(numbered("flare", lamp)).setVisible(lit);
+    for (int slot = 1; slot <= guards; ++slot) person(slot).setTint(lit ? throughGoggles : byStarlight);
 }
 
 bool NightContract::won() const {

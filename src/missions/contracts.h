@@ -66,6 +66,7 @@ class NightContract final : public QuietContract {
     bool isDecisive(const Shot& shot) override { return atLastEnemy(shot); }
     void giveHint() override;
 
+    bool standsOn(const Person& guard, int number) const;
     void showWhatTheGogglesSee();
 };
 

@@ -65,7 +65,9 @@ void Persons::cull(Person& person) {
     const Rect view = Rect{-50, -50, 850, 630}.inflated(std::max(fit.adjustX, fit.adjustY));
     const bool inView =
         feet.x >= view.left && feet.x <= view.right && feet.y >= view.top && top <= view.bottom;
-    const bool lit = !state().scenery.night() || level().child("nightvision_2").visible();
+    // The bullet camera does without the goggles, but has to show whom it is flying at.
+    const bool lit = !state().scenery.night() || state().bulletCamera.slowbulletOn ||
+                     level().child("nightvision_2").visible();
     person.setVisible((inView || !state().view.zoomOn) && lit);
 }
 
