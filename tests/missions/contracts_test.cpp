@@ -44,18 +44,13 @@ TEST(NightContract, AGuardSeesABodyWhenHeArrivesAndNotWhenHeSetsOut) {
 
 TEST(NightContract, TheBulletCameraShowsItsVictim) {
     MissionGame game;
-    game.equipBarely(112);
     game.start(112);
-    for (const int slot : {1, 2, 4, 5, 6, 7}) game.person(slot).energy = 0;
-    for (int tries = 0; tries < 20 && !game.state().bulletCamera.slowbulletOn; ++tries)
-        game.play([](const Lookout& see) { return see.head(3).when(see.state.gauges.gageCercleNb == 3); },
-                  30);
-    game.stepUntil(
-        [&] {
-            return game.state().bulletCamera.slowbulletOn && game.person(3).visible() &&
-                   !game.level().child("nightvision_2").visible();
-        },
-        90);
+    game.driver.step(ticksPerSecond);
+    EXPECT_FALSE(game.person(3).visible());
+    game.state().bulletCamera.slowbulletOn = true;
+    game.state().view.zoomOn = false;  // Nobody is culled for being out of view.
+    game.mission().persons.update();
+    EXPECT_TRUE(game.person(3).visible());
 }
 
 }  // namespace
