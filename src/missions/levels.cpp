@@ -9,7 +9,10 @@
 #include "missions/mission_06.h"
 #include "missions/mission_07.h"
 #include "missions/mission_08.h"
+#include "missions/mission_09.h"
 #include "missions/mission_10.h"
+#include "missions/mission_11.h"
+#include "missions/mission_12.h"
 #include "missions/mission_13.h"
 #include "missions/mission_14.h"
 #include "missions/mission_18.h"
@@ -31,7 +34,10 @@ void bindLevels(SymbolClasses& classes) {
     classes.bind<Mission6>("lvl_6");
     classes.bind<Mission7>("lvl_7");
     classes.bind<Mission8>("lvl_8");
+    classes.bind<Mission9>("lvl_9");
     classes.bind<Mission10>("lvl_10");
+    classes.bind<Mission11>("lvl_11");
+    classes.bind<Mission12>("lvl_12");
     classes.bind<Mission13>("lvl_13");
     classes.bind<Mission19>("lvl_19");
     classes.bind<Mission4>("lvl_4");

@@ -11,7 +11,10 @@ Plan mission3Plan();
 Plan mission5Plan();
 Plan mission6Plan();
 Plan mission7Plan();
+Plan mission9Plan();
 Plan mission10Plan();
+Plan mission11Plan();
+Plan mission12Plan();
 Plan mission19Plan();
 Plan assaultPlan();
 Plan survivalPlan();
@@ -35,7 +38,10 @@ Plan planOf(int mission) {
         case 111: return bankerPlan();
         case 112: return nightPlan();
         case 14: return mission14Plan();
+        case 9: return mission9Plan();
         case 10: return mission10Plan();
+        case 11: return mission11Plan();
+        case 12: return mission12Plan();
         case 104:
         case 105:
         case 106: return survivalPlan();
