@@ -25,7 +25,6 @@ constexpr double escapeLine = 1700;
 void Mission9::lvlStart() {
     enterStage(BreakIn);
     child("window").setVisible(false);
-    child("drive").setVisible(false);
 }
 
 void Mission9::runStages() {
@@ -78,7 +77,6 @@ void Mission9::callCarriers() {
     finishObjective(1);
     startObjective(2);
     dataPossessBy = thief;
-    child("drive").setVisible(true);
 }
 
 void Mission9::runCarrier(int slot) {
@@ -104,7 +102,7 @@ void Mission9::applyRules() {
     if (dataPossessBy == 0) return;
     const Point place = person(dataPossessBy).position();
     waypoint(driveWaypoint).setPosition(place);
-    child("drive").setPosition(place);
+    state().hud.ally = place - Point{0, 80};
 }
 
 bool Mission9::won() const {

@@ -49,6 +49,7 @@ void Mission11::runStages() {
     countUp();
     if (at(30)) startObjective(1);
     if (at(90)) startObjective(2);
+    if (at(150)) startObjective(3);
 }
 
 void Mission11::bringPeople() {
