@@ -17,6 +17,7 @@
 #include "missions/mission_14.h"
 #include "missions/mission_18.h"
 #include "missions/mission_19.h"
+#include "missions/quick_draw_stage.h"
 #include "missions/scene_pieces.h"
 #include "missions/survival_stage.h"
 
@@ -49,6 +50,7 @@ void bindLevels(SymbolClasses& classes) {
     classes.bind<RunnerContract>("lvl_110");
     classes.bind<BankerContract>("lvl_111");
     classes.bind<NightContract>("lvl_112");
+    for (const char* stage : {"lvl_107", "lvl_108", "lvl_109"}) classes.bind<QuickDrawStage>(stage);
 }
 
 }  // namespace torvane

@@ -40,6 +40,9 @@ constexpr Row rows[] = {
     {.mission = 110},
     {.mission = 111},
     {.mission = 112},
+    {.mission = 107},
+    {.mission = 108},
+    {.mission = 109},
 };
 // clang-format on
 

@@ -21,6 +21,7 @@ Plan survivalPlan();
 Plan runnerPlan();
 Plan bankerPlan();
 Plan nightPlan();
+Plan quickDrawPlan();
 Plan barricadePlan();
 Plan mission14Plan();
 
@@ -45,6 +46,9 @@ Plan planOf(int mission) {
         case 104:
         case 105:
         case 106: return survivalPlan();
+        case 107:
+        case 108:
+        case 109: return quickDrawPlan();
         case 8:
         case 13: return assaultPlan();
         case 19: return mission19Plan();
