@@ -47,10 +47,10 @@ void bindLevels(SymbolClasses& classes) {
 
     // Special stages
     for (const char* stage : {"lvl_104", "lvl_105", "lvl_106"}) classes.bind<SurvivalStage>(stage);
+    for (const char* stage : {"lvl_107", "lvl_108", "lvl_109"}) classes.bind<QuickDrawStage>(stage);
     classes.bind<RunnerContract>("lvl_110");
     classes.bind<BankerContract>("lvl_111");
     classes.bind<NightContract>("lvl_112");
-    for (const char* stage : {"lvl_107", "lvl_108", "lvl_109"}) classes.bind<QuickDrawStage>(stage);
 }
 
 }  // namespace torvane

@@ -37,12 +37,12 @@ constexpr Row rows[] = {
     {.mission = 104},
     {.mission = 105},
     {.mission = 106},
-    {.mission = 110},
-    {.mission = 111},
-    {.mission = 112},
     {.mission = 107},
     {.mission = 108},
     {.mission = 109},
+    {.mission = 110},
+    {.mission = 111},
+    {.mission = 112},
 };
 // clang-format on
 
