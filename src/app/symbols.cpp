@@ -56,6 +56,7 @@
 #include "story/conversation.h"
 #include "story/cutscene.h"
 #include "story/cutscene_player.h"
+#include "story/final_shot.h"
 #include "story/marker_sequencer.h"
 #include "story/splinters.h"
 #include "story/tutorials.h"
@@ -196,6 +197,7 @@ void bindStory(SymbolClasses& classes) {
         const std::string name = numbered("cutscene", number);
         classes.bind<Cutscene>(name, cueFile(name));
     }
+    classes.bind<FinalShot>("cutscene_12", cueFile("cutscene_12"));
     for (int number = 1; number <= Conversation::count; ++number) {
         classes.bind<Conversation>(numbered("dialBoxx", number), cueFile(numbered("conversation", number)),
                                    Conversation::endingOf(number));

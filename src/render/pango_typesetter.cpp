@@ -171,7 +171,8 @@ TextBlock PangoTypesetter::set(const TextRequest& request) {
 
     const double scale = request.font.size / layoutEm;
     const auto layout = fonts_->layOut(request);
-    TextBlock block{.capHeight = fonts_->capHeight(request.font) * scale};
+    TextBlock block{.capHeight = fonts_->capHeight(request.font) * scale,
+                    .missingGlyphs = pango_layout_get_unknown_glyphs_count(layout.get())};
     for (const GSList* link = pango_layout_get_lines_readonly(layout.get()); link; link = link->next) {
         const auto& line = *static_cast<const PangoLayoutLine*>(link->data);
         const double width = advanceOf(line) * scale;

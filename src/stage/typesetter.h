@@ -34,8 +34,9 @@ struct TextRequest {
 struct TextBlock {
     Path outline;
     int lineCount = 0;
-    double width = 0;      ///< The advance of the widest line.
-    double capHeight = 0;  ///< Of the requested font.
+    double width = 0;       ///< The advance of the widest line.
+    double capHeight = 0;   ///< Of the requested font.
+    int missingGlyphs = 0;  ///< Characters that no font has.
 };
 
 /// Turns text into outlines, taking characters that the font lacks from fallback fonts.

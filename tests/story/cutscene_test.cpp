@@ -15,15 +15,9 @@ struct Ending {
 };
 
 constexpr Ending endings[]{
-    {1, 888, 50, Place::Loading, 1},
-    {2, 290, 0, Place::Hub, 7},
-    {3, 1211, 120, Place::Hub, 7},
-    {4, 1290, 120, Place::Hub, 7},
-    {5, 518, 120, Place::Loading, 5},
-    {6, 630, 120, Place::Hub, 7},
-    {7, 794, 120, Place::Hub, 7},
-    {8, 1058, 20, Place::Loading, 13},
-    {9, 1634, 120, Place::Loading, 14},
+    {1, 888, 50, Place::Loading, 1}, {2, 290, 0, Place::Hub, 7},        {3, 1211, 120, Place::Hub, 7},
+    {4, 1290, 120, Place::Hub, 7},   {5, 518, 120, Place::Loading, 5},  {6, 630, 120, Place::Hub, 7},
+    {7, 794, 120, Place::Hub, 7},    {8, 1058, 20, Place::Loading, 13}, {9, 1634, 120, Place::Loading, 14},
     {11, 262, 120, Place::Hub, 7},
 };
 
@@ -70,6 +64,34 @@ TEST_P(CutsceneTest, LeadsOnWhenSkipped) {
 
 INSTANTIATE_TEST_SUITE_P(Story, CutsceneTest, testing::ValuesIn(endings),
                          [](const auto& row) { return std::to_string(row.param.cutscene); });
+
+TEST(Finale, IsMissedThenTooLateThenHitAndEndsInTheResults) {
+    Cinema cinema(10);
+    const auto waitForTheShot = [&] {
+        cinema.stepUntil([&] { return cinema.root().find("cutBoxx.boxx.cnt") != nullptr; }, 2500);
+        cinema.run("step 30");
+    };
+    const auto retry = [&] {
+        cinema.stepUntil([&] { return cinema.root().find("cutBoxx.boxx.panell") != nullptr; });
+        cinema.run("step 40");
+        cinema.tap("cutBoxx.boxx.panell.mc_1.bt");
+        ASSERT_EQ(cinema.root().find("cutBoxx.boxx.cnt"), nullptr);
+    };
+
+    waitForTheShot();
+    EXPECT_EQ(cinema.platform.mixer().playing().voice, 500 + 2 * 306)
+        << "the music must not cut Allen's count";
+    cinema.run("tap cutBoxx.boxx.cnt.mirel.head");
+    retry();
+    waitForTheShot();
+    retry();
+    waitForTheShot();
+    cinema.run("tap cutBoxx.boxx.cnt.allen.head");
+    cinema.stepUntil([&] { return cinema.root().menuOn == MenuScreen::Results; }, 3000);
+    EXPECT_EQ(cinema.root().lvl, 20);
+    EXPECT_EQ(cinema.root().doneAccuracy, 100);
+    EXPECT_THAT(cinema.platform.log().errors(), testing::IsEmpty());
+}
 
 TEST(CutscenePlayer, AChainStartsAfreshAndLeavesTheSkipButtonInItsCorner) {
     Cinema cinema(1);
