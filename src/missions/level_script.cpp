@@ -2,6 +2,11 @@
 
 namespace torvane {
 
+PersonLook civilianLook(int number) {
+    constexpr std::array looks{PersonLook::Stroller, PersonLook::Shopper, PersonLook::Pensioner};
+    return looks.at(number % looks.size());
+}
+
 void LevelScript::prog() {
     counted_ = false;
     runStages();

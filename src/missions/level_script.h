@@ -18,6 +18,9 @@ struct Beat {
     int sound = 0;
 };
 
+/// One of the looks of ordinary townspeople, in turn.
+PersonLook civilianLook(int number);
+
 /// The frame that every mission's script fills in (docs/missions.md). Each running frame it runs the
 /// stages and the rules, judges the result, and gives a hint if the player has bought one.
 class LevelScript : public Level {

@@ -15,6 +15,9 @@
 #include "missions/mission_12.h"
 #include "missions/mission_13.h"
 #include "missions/mission_14.h"
+#include "missions/mission_15.h"
+#include "missions/mission_16.h"
+#include "missions/mission_17.h"
 #include "missions/mission_18.h"
 #include "missions/mission_19.h"
 #include "missions/quick_draw_stage.h"
@@ -25,6 +28,7 @@ namespace torvane {
 
 void bindLevels(SymbolClasses& classes) {
     classes.bind<ImpactEmitter>("Symbol469_972");
+    classes.bind<BowSpray>("waterSplashLvl16_1_967");
     classes.bind<CloudySky>("Symbol552_809");
 
     // Campaign
@@ -43,6 +47,9 @@ void bindLevels(SymbolClasses& classes) {
     classes.bind<Mission19>("lvl_19");
     classes.bind<Mission4>("lvl_4");
     classes.bind<Mission14>("lvl_14");
+    classes.bind<Mission15>("lvl_15");
+    classes.bind<Mission16>("lvl_16");
+    classes.bind<Mission17>("lvl_17");
     classes.bind<Mission18>("lvl_18");
 
     // Special stages

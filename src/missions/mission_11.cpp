@@ -27,18 +27,13 @@ bool onDivingStage(const Person& person) {
     return person.x() > 852 && person.y() < 523;
 }
 
-PersonLook holidayLook(int number) {
-    constexpr std::array looks{PersonLook::Stroller, PersonLook::Shopper, PersonLook::Pensioner};
-    return looks.at(number % looks.size());
-}
-
 }  // namespace
 
 void Mission11::lvlStart() {
     enterStage(SetUp);
     watchActors(1, bystanders);
     for (int number = 1; number <= bystanders; ++number)
-        dressPerson(actor(number).child("standing"), {.look = holidayLook(number)});
+        dressPerson(actor(number).child("standing"), {.look = civilianLook(number)});
 }
 
 void Mission11::runStages() {
@@ -81,7 +76,7 @@ void Mission11::runBystander(int number) {
     if (takeHit(number)) {
         mission().effects.bloodBurst(bystander.position(), 0.3);
         bystander.gotoAndStop(3);
-        dressPerson(bystander.child("fallen"), {.look = holidayLook(number)});
+        dressPerson(bystander.child("fallen"), {.look = civilianLook(number)});
     }
     if (Clip* fallen = bystander.find("fallen")) {
         fallen->gotoAndStop(std::min(fallen->currentFrame() + 1, lastDeathFrame));
@@ -159,7 +154,7 @@ bool Mission11::failed() const {
 }
 
 PersonLook Mission11::lookOf(const Person& person) const {
-    return person.nb <= Diver ? PersonLook::Captain : holidayLook(person.nb);
+    return person.nb <= Diver ? PersonLook::Captain : civilianLook(person.nb);
 }
 
 void Mission11::giveHint() {

@@ -31,6 +31,9 @@ constexpr Row rows[] = {
     {.mission = 19},
     {.mission = 4},
     {.mission = 14},
+    {.mission = 15},
+    {.mission = 16},
+    {.mission = 17},
     {.mission = 18},
 
     // Special stages

@@ -15,6 +15,9 @@ Plan mission9Plan();
 Plan mission10Plan();
 Plan mission11Plan();
 Plan mission12Plan();
+Plan mission15Plan();
+Plan mission16Plan();
+Plan mission17Plan();
 Plan mission19Plan();
 Plan assaultPlan();
 Plan survivalPlan();
@@ -51,6 +54,9 @@ Plan planOf(int mission) {
         case 109: return quickDrawPlan();
         case 8:
         case 13: return assaultPlan();
+        case 15: return mission15Plan();
+        case 16: return mission16Plan();
+        case 17: return mission17Plan();
         case 19: return mission19Plan();
     }
     throw std::runtime_error("the marksman has no plan for mission " + std::to_string(mission));
