@@ -1,6 +1,7 @@
 #include "missions/levels.h"
 
 #include "missions/contracts.h"
+#include "missions/defence_stage.h"
 #include "missions/mission_01.h"
 #include "missions/mission_02.h"
 #include "missions/mission_03.h"
@@ -58,6 +59,9 @@ void bindLevels(SymbolClasses& classes) {
     classes.bind<RunnerContract>("lvl_110");
     classes.bind<BankerContract>("lvl_111");
     classes.bind<NightContract>("lvl_112");
+    classes.bind<LockDefence>("lvl_113");
+    classes.bind<ColdStoreDefence>("lvl_114");
+    classes.bind<HangarDefence>("lvl_115");
 }
 
 }  // namespace torvane

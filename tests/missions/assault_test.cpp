@@ -32,6 +32,26 @@ TEST(Assault, EveryWeaponClearsTheYardOfItsWholeBudget) {
     }
 }
 
+TEST(Assault, TheThirdStarOfADefenceStageHurriesTheEnemy) {
+    for (const auto& [kills, hurried] : {std::pair{34, false}, {35, true}}) {
+        MissionGame game;
+        game.start(115);
+        game.state().people.enemiesKilled = kills;
+        double longest = 0;
+        game.stepUntil(
+            [&] {
+                for (int slot = 1; slot <= 8; ++slot) {
+                    const Person& enemy = game.person(slot);
+                    if (enemy.alive() && enemy.posiOn < 16)
+                        longest = std::max(longest, enemy.posiTimer.value_or(0));
+                }
+                return game.state().player.energy < PlayerState::fullEnergy;
+            },
+            900);
+        EXPECT_EQ(longest, hurried ? 15 : 40);
+    }
+}
+
 // The base starts this mission without asking what the player carries.
 TEST(Assault, TheFinaleCanBeWonWithTheStartingWeapon) {
     for (int seed = 1; seed <= 3; ++seed) {

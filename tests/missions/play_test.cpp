@@ -46,6 +46,9 @@ constexpr Row rows[] = {
     {.mission = 110},
     {.mission = 111},
     {.mission = 112},
+    {.mission = 113},
+    {.mission = 114},
+    {.mission = 115},
 };
 // clang-format on
 

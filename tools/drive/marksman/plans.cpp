@@ -53,7 +53,10 @@ Plan planOf(int mission) {
         case 108:
         case 109: return quickDrawPlan();
         case 8:
-        case 13: return assaultPlan();
+        case 13:
+        case 113:
+        case 114:
+        case 115: return assaultPlan();
         case 15: return mission15Plan();
         case 16: return mission16Plan();
         case 17: return mission17Plan();
