@@ -23,11 +23,17 @@ TEST(Campaign, IsPlayedFromAnEmptyFolderToTheTeaserByTouchesAlone) {
     EXPECT_THAT(player.cutscenesSeen(), ElementsAre(1, 2, 3, 11));
     player.takeArmoryTutorial();
 
-    for (int mission = 3; mission <= 8; ++mission) {
+    for (int mission = 3; mission <= lastCampaignMission; ++mission) {
+        if (mission == 19) player.walkTo(MenuScreen::Headquarters);  // Where the chase begins.
         player.win(mission);
         if (mission % 4 == 0) player.restart(600);
         player.carryOn();
     }
+
+    player.tapPin(teaserPin);
+    EXPECT_EQ(player.root().menuOn, MenuScreen::Teaser);
+    player.carryOn();
+    EXPECT_THAT(player.cutscenesSeen(), IsSupersetOf({4, 5, 6, 7, 8, 9, 10, 12, 13}));
 
     while (player.save().cash < 10'000) player.earnCash();
     buyPaintAndHat(player);

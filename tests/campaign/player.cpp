@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/marksman/marksman.h"
+#include "hub/armory/rack.h"
 #include "shell/screen.h"
 #include "shell/weapon_needs.h"
 
@@ -61,7 +62,12 @@ void Player::carryOn() {
 /// Whether there was anything to deal with.
 bool Player::dealWithHub() {
     const Screen* screen = root().screen();
-    if (!screen || !screen->visible() || screen->find("dialBoxx")) return true;
+    if (!screen || !screen->visible()) return true;
+    if (screen->find("dialBoxx")) {
+        const bool drivenToTheChase = save().hasWon(18) && !save().hasWon(19);
+        if (drivenToTheChase) press("mc_1");
+        return true;
+    }
     switch (root().menuOn) {
         case MenuScreen::Results: press("mc_5"); break;
         case MenuScreen::AchievementEarned: press("mc_1"); break;
@@ -77,7 +83,13 @@ bool Player::dealWithHub() {
 
 void Player::dealWithCutscene() {
     if (std::ranges::count(cutscenesSeen_, root().cutscene) == 0) cutscenesSeen_.push_back(root().cutscene);
-    if (root().child("skipBt").visible()) game_->run("tap skipBt.bt");
+    if (root().find("cutBoxx.boxx.cnt")) {
+        game_->driver.step(30);
+        game_->run("tap cutBoxx.boxx.cnt.allen.head");
+        game_->stepUntil([&] { return !root().find("cutBoxx.boxx.cnt"); }, 2000);
+    } else if (root().child("skipBt").visible()) {
+        game_->run("tap skipBt.bt");
+    }
 }
 
 void Player::dealWithMission() {
@@ -151,8 +163,10 @@ void Player::tapPin(int pin) {
     game_->stepUntil([&] { return std::ranges::count(save().lvl, missionNewlyOpened) == 0; }, 2000);
     game_->driver.step(90);
     const auto place = [&] { return root().screen()->child(numbered("boxx.mc", pin)).toStage({}); };
-    for (int pulls = 0; pulls < 40 && distance(place(), screenCentre) > 60; ++pulls) {
-        drag(screenCentre, (screenCentre - place()) * (60 / distance(place(), screenCentre)));
+    // A slower pull that starts on a pin would count as a tap on it.
+    constexpr double pull = 150;
+    for (int pulls = 0; pulls < 40 && distance(place(), screenCentre) > pull; ++pulls) {
+        drag(screenCentre, (screenCentre - place()) * (pull / distance(place(), screenCentre)));
     }
     game_->driver.step(20);
     game_->driver.tap(place());
@@ -163,9 +177,9 @@ void Player::openArmoryOn(int weapon) {
     walkTo(MenuScreen::Armory);
     for (int pulls = 0; pulls < 3 * weaponCount; ++pulls) {
         game_->driver.step(60);
-        const double shown = game_->number("submenuu.boxx.aa.wpOn");
+        const auto shown = static_cast<int>(game_->number("submenuu.boxx.aa.wpOn"));
         if (shown == weapon) return;
-        drag({400, 200}, {0, shown < weapon ? -190. : 190.});
+        drag({400, 200}, {0, Rack::placeOf(weapon) < Rack::placeOf(shown) ? -190. : 190.});
     }
     throw std::runtime_error("the rack does not stop at weapon " + std::to_string(weapon));
 }
