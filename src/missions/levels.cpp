@@ -1,5 +1,6 @@
 #include "missions/levels.h"
 
+#include "missions/bottle_stage.h"
 #include "missions/contracts.h"
 #include "missions/defence_stage.h"
 #include "missions/mission_01.h"
@@ -54,6 +55,7 @@ void bindLevels(SymbolClasses& classes) {
     classes.bind<Mission18>("lvl_18");
 
     // Special stages
+    for (const char* stage : {"lvl_101", "lvl_102", "lvl_103"}) classes.bind<BottleStage>(stage);
     for (const char* stage : {"lvl_104", "lvl_105", "lvl_106"}) classes.bind<SurvivalStage>(stage);
     for (const char* stage : {"lvl_107", "lvl_108", "lvl_109"}) classes.bind<QuickDrawStage>(stage);
     classes.bind<RunnerContract>("lvl_110");

@@ -37,6 +37,9 @@ constexpr Row rows[] = {
     {.mission = 18},
 
     // Special stages
+    {.mission = 101},
+    {.mission = 102},
+    {.mission = 103},
     {.mission = 104},
     {.mission = 105},
     {.mission = 106},

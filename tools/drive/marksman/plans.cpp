@@ -6,7 +6,8 @@ namespace torvane {
 
 // Each is in its own file under plans/.
 Plan mission1Plan();
-Plan mission2Plan();
+Plan bottlesPlan();
+Plan timedBottlesPlan();
 Plan mission3Plan();
 Plan mission5Plan();
 Plan mission6Plan();
@@ -31,7 +32,10 @@ Plan mission14Plan();
 Plan planOf(int mission) {
     switch (mission) {
         case 1: return mission1Plan();
-        case 2: return mission2Plan();
+        case 2: return bottlesPlan();
+        case 101:
+        case 102:
+        case 103: return timedBottlesPlan();
         case 3: return mission3Plan();
         case 5: return mission5Plan();
         case 6: return mission6Plan();

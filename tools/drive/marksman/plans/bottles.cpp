@@ -3,7 +3,7 @@
 namespace torvane {
 
 /// The bottles in turn. Nothing can fail.
-Plan mission2Plan() {
+Plan bottlesPlan() {
     return {.win = [](const Lookout& see) {
         for (int number = 1; number <= see.state.special.shootoutBeersMax; ++number) {
             const std::string bottle = numbered("beer", number);
@@ -11,6 +11,11 @@ Plan mission2Plan() {
         }
         return Order{};
     }};
+}
+
+/// The same against the clock, which beats him if he holds his fire.
+Plan timedBottlesPlan() {
+    return {.win = bottlesPlan().win, .lose = Plan::idle};
 }
 
 }  // namespace torvane
