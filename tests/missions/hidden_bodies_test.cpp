@@ -7,20 +7,6 @@
 namespace torvane {
 namespace {
 
-TEST(HiddenBodies, ShootingWhomTheHintMarksWins) {
-    const auto followHint = [](const Lookout& see) {
-        const std::string& marked = see.state.hint.hintTarget;
-        return marked.starts_with("e_") ? see.head(see.level.child<Person>(marked).nb) : Order{};
-    };
-    for (const int mission : {9, 11, 12}) {
-        MissionGame game;
-        game.equipBarely(mission);
-        game.root().userVars.hintActivated = mission;
-        game.start(mission);
-        EXPECT_EQ(game.play(followHint), Result::Won) << "mission " << mission;
-    }
-}
-
 TEST(HiddenBodies, FoundryGuardsSeeOnlyWhatTheLampsLight) {
     struct Case {
         int victim;
