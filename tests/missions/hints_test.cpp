@@ -11,9 +11,16 @@ TEST(Hints, ShootingWhomTheyMarkWins) {
         if (const Clip* window = see.level.find("light"); window && see.level.aa.stade < 4)
             return Lookout::watch(window->position());
         const std::string& marked = see.state.hint.hintTarget;
-        return marked.starts_with("e_") ? see.head(see.level.child<Person>(marked).nb) : Order{};
+        if (marked.starts_with("e_")) return see.head(see.level.child<Person>(marked).nb);
+        if (marked != "hintBoxx") return Order{};
+        // Mission 14 marks Pike as he runs: a shot in the leg stops him alive.
+        const Person& pike = see.person(1);
+        const Clip* thigh = pike.active() ? pike.animation()->find("thighNear") : nullptr;
+        if (!thigh) return Order{};
+        const Point knee = see.level.fromStage(thigh->toStage({0, 30}));
+        return Order{.at = knee, .target = &pike, .shape = thigh, .margin = 2, .fire = true};
     };
-    for (const int mission : {7, 9, 11, 12, 15, 16, 17}) {
+    for (const int mission : {7, 9, 11, 12, 14, 15, 16, 17}) {
         MissionGame game;
         game.equipBarely(mission);
         game.root().userVars.hintActivated = mission;

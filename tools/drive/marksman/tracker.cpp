@@ -21,7 +21,7 @@ void Tracker::follow(const Order& order) {
     order_ = order;
     if (!order.target) return;
 
-    time_ += mission_.root().mission.run.slowmotion;
+    time_ += worldPace();
     sightings_.push_back({time_, person() ? person()->position() : *order.at, *order.at});
     while (sightings_.size() > 2 && time_ - sightings_[1].time >= memory) sightings_.pop_front();
 }
@@ -32,16 +32,28 @@ Point Tracker::velocity(Point Sighting::*point) const {
 }
 
 Point Tracker::pace() const {
-    return velocity(&Sighting::base) * mission_.root().mission.run.slowmotion;
+    return velocity(&Sighting::base) * worldPace();
+}
+
+bool Tracker::hintHoldsSlowMotion() const {
+    const GameRoot& root = mission_.root();
+    return root.userVars.hintActivated != 0 && root.mission.run.slowmotion < 1;
+}
+
+/// How far the world moves in a tick. Slow motion wears off by a tenth a tick, so when a hint holds it the
+/// world moves a tenth faster than the hint's own setting says, before the hint sets it back.
+double Tracker::worldPace() const {
+    const double slowmotion = mission_.root().mission.run.slowmotion;
+    return hintHoldsSlowMotion() ? std::min(slowmotion + 0.1, 1.0) : slowmotion;
 }
 
 /// A bullet ignores slow motion, which wears off once the trigger is released unless a hint holds it.
 double Tracker::flightTime() const {
-    const GameRoot& root = mission_.root();
-    const bool held = root.userVars.hintActivated != 0 && root.mission.run.slowmotion < 1;
+    const double slowmotion = mission_.root().mission.run.slowmotion;
+    const bool held = hintHoldsSlowMotion();
     double time = 0;
     for (int frame = 1; frame <= mission_.gun.flightFrames(); ++frame)
-        time += std::min(root.mission.run.slowmotion + 0.1 * (held ? 1 : frame), 1.0);
+        time += std::min(slowmotion + 0.1 * (held ? 1 : frame), 1.0);
     return time;
 }
 

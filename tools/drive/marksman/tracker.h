@@ -34,6 +34,8 @@ private:
 
     const Person* person() const { return dynamic_cast<const Person*>(order_.target); }
     Point velocity(Point Sighting::*point) const;
+    bool hintHoldsSlowMotion() const;
+    double worldPace() const;
     double flightTime() const;
     Point travel() const;
     bool aboutToChange() const;
