@@ -93,6 +93,21 @@ TEST(Finale, IsMissedThenTooLateThenHitAndEndsInTheResults) {
     EXPECT_THAT(cinema.platform.log().errors(), testing::IsEmpty());
 }
 
+TEST(Finale, QuitAfterAMissGoesToTheBaseWithNothingWon) {
+    Cinema cinema(12);
+    cinema.stepUntil([&] { return cinema.root().find("cutBoxx.boxx.cnt") != nullptr; }, 1500);
+    cinema.run("step 30");
+    cinema.run("tap cutBoxx.boxx.cnt.mirel.head");
+    cinema.stepUntil([&] { return cinema.root().find("cutBoxx.boxx.panell") != nullptr; });
+    cinema.run("step 40");
+    cinema.tap("cutBoxx.boxx.panell.mc_2.bt");
+    cinema.stepUntil([&] { return cinema.root().gotoPlace == Place::Hub; }, 300);
+    EXPECT_EQ(cinema.root().gotoPlace, Place::Hub);
+    EXPECT_EQ(cinema.root().dialOn, 0);
+    EXPECT_LE(cinema.root().userVars.lvl[20], 0);
+    EXPECT_THAT(cinema.platform.log().errors(), testing::IsEmpty());
+}
+
 TEST(CutscenePlayer, AChainStartsAfreshAndLeavesTheSkipButtonInItsCorner) {
     Cinema cinema(1);
     cinema.run("step 20");
