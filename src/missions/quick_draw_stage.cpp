@@ -65,8 +65,19 @@ void QuickDrawStage::applyRules() {
     if (Clip* smoke = find("smoke")) driftSmoke(*smoke);
     if (!takeHit(rival)) return;
     aa.timer = pastEveryEvent;
-    actor(rival).gotoAndPlay(fallingFrame);
+    fall();
     mission().impacts.headshot();
+}
+
+/// The fall starts from his full height. Hit before he is up, he falls from where the bullet found him,
+/// and the edge of his cover stays where it is.
+void QuickDrawStage::fall() {
+    Clip& figure = actor(rival);
+    const double before = figure.child("body").y();
+    figure.gotoAndPlay(fallingFrame);
+    const double sunk = before - figure.child("body").y();
+    figure.moveBy({0, sunk * figure.scaleY()});
+    figure.child("above").moveBy({0, -sunk});
 }
 
 void QuickDrawStage::fire() {

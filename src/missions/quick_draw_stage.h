@@ -18,6 +18,7 @@ private:
     bool won() const override { return aa.actHited[rival] == ActorHit::Handled; }
 
     void fire();
+    void fall();
     void driftSmoke(Clip& smoke) const;
 
     static constexpr int rival = 1;

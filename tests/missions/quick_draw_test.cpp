@@ -18,9 +18,22 @@ TEST(QuickDraw, TheRivalFiresOnTimeUnlessHeIsHitWhileHePeersOut) {
         MissionGame early;
         early.equipBarely(stage);
         early.start(stage);
-        early.play([](const Lookout& see) { return see.part("act_1", "hitt"); }, 120);
+        // He falls from where he peered out, not from his full height.
+        const Clip& head = early.level().child("act_1.head");
+        const auto heightOfHead = [&] { return early.level().fromStage(head.toStage({})).y; };
+        Marksman marksman(early.driver,
+                          {.win = [](const Lookout& see) { return see.part("act_1", "hitt"); }});
+        double peering = 0;
+        for (int tick = 0; tick < 120 && early.level().aa.actHited[1] == ActorHit::Watched; ++tick) {
+            peering = heightOfHead();
+            marksman.tick();
+        }
+        double highest = levelSize.y;
+        for (int tick = 0; tick < 20; ++tick, early.driver.step())
+            highest = std::min(highest, heightOfHead());
         EXPECT_EQ(early.level().aa.win, Result::Won);
         EXPECT_EQ(early.level().aa.stade, 2);
+        EXPECT_GT(highest, peering - 10);
     }
 }
 
