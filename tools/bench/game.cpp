@@ -1,6 +1,9 @@
+#include <chrono>
+
 #include "app/game_art.h"
 #include "drive/driver.h"
 #include "drive/marksman/marksman.h"
+#include "measurement.h"
 #include "scenario.h"
 #include "shell/aids/cheat_start.h"
 
@@ -17,9 +20,9 @@ ArtLibrary& art() {
 
 /// A game in which everything is open, on a device of the screen's shape.
 struct Run {
-    explicit Run(Surface screen)
+    explicit Run(Surface screen, ArtLibrary& library = art())
         : platform({.size = PixelSize{screen.width, screen.height}}),
-          game(platform, art(), 1),
+          game(platform, library, 1),
           driver(game, platform) {
         game.root().gotoMainMenu();
         cheatStart(game.root());
@@ -88,7 +91,45 @@ Scenario undrawn() {
     return {"1000 ticks undrawn", 1, 10, start};
 }
 
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
+
+double firstPictureSeconds(Surface screen) {
+    const auto start = std::chrono::steady_clock::now();
+    GameArt fresh;
+    Run run(screen, fresh.library);
+    Renderer renderer;
+    run.driver.step();
+    run.draw(renderer, screen);
+    return secondsSince(start);
+}
+
+std::vector<double> residentOverMissions(Surface screen, int missions) {
+    Run run(screen);
+    Renderer renderer;
+    std::vector<double> resident;
+    const std::span<const int> levels = allMissions();
+    for (int played = 0; played < missions; ++played) {
+        const int mission = levels[static_cast<std::size_t>(played) % levels.size()];
+        if (!art().has(numbered("lvl", mission))) {
+            ++missions;
+            continue;
+        }
+        run.enterMission(mission);
+        for (int frame = 0; frame < 150; ++frame) {
+            run.tick();
+            run.draw(renderer, screen);
+        }
+        // Back to the base between missions, as a player goes.
+        run.game.root().gotoSubMenu();
+        run.driver.step(30);
+        resident.push_back(residentMegabytes());
+    }
+    return resident;
+}
 
 std::vector<Scenario> gameScenarios() {
     std::vector<Scenario> scenarios{steadyAiming(), undrawn()};

@@ -7,6 +7,8 @@
 namespace torvane {
 namespace {
 
+constexpr int missionsInARow = 100;
+
 struct Options {
     std::string filter;
     int width = 1920;
@@ -22,15 +24,30 @@ std::vector<Scenario> allScenarios() {
     return scenarios;
 }
 
+bool asked(const Options& options, std::string_view name) {
+    return name.find(options.filter) != std::string_view::npos;
+}
+
+/// How soon the game shows itself, and whether its memory stays put over a long session.
+void measureLifetime(const Options& options, Surface screen) {
+    if (asked(options, "first picture"))
+        std::printf("first picture after %.2f s\n", firstPictureSeconds(screen));
+    if (!asked(options, "missions in a row")) return;
+    const std::vector<double> resident = residentOverMissions(screen, missionsInARow);
+    std::printf("resident over %d missions in a row, after each tenth, MB:", missionsInARow);
+    for (std::size_t played = 9; played < resident.size(); played += 10)
+        std::printf(" %.0f", resident[played]);
+    std::printf("\n");
+}
+
 void run(const Options& options) {
     std::vector<Scenario> scenarios = allScenarios();
-    std::erase_if(scenarios, [&](const Scenario& scenario) {
-        return scenario.name.find(options.filter) == std::string::npos;
-    });
-    if (scenarios.empty())
+    std::erase_if(scenarios, [&](const Scenario& scenario) { return !asked(options, scenario.name); });
+    if (scenarios.empty() && !asked(options, "first picture") && !asked(options, "missions in a row"))
         throw std::invalid_argument("no scenario has \"" + options.filter + "\" in its name");
 
     Image screen = blankImage(options.width, options.height);
+    measureLifetime(options, Surface::of(screen));
     std::printf("%d x %d, milliseconds a frame, best of %d runs\n", options.width, options.height,
                 options.runs);
     std::printf("%-32s %5s %8s %8s %11s\n", "", "cores", "median", "p99", "median CPU");

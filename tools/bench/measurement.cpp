@@ -1,11 +1,13 @@
 #include "measurement.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 
 namespace torvane {
 namespace {
@@ -49,6 +51,14 @@ Timings measure(const Scenario& scenario, Surface screen, int runs) {
                 std::min(best.medianCpu, next.medianCpu)};
     }
     return best;
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    double resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 double peakResidentMegabytes() {

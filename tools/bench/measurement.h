@@ -17,5 +17,7 @@ Timings measure(const Scenario& scenario, Surface screen, int runs);
 
 /// The most memory that this process has had resident.
 double peakResidentMegabytes();
+/// What it has resident now.
+double residentMegabytes();
 
 }  // namespace torvane

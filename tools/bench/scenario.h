@@ -29,4 +29,10 @@ std::vector<Scenario> harbourScenarios();
 /// The game itself: every level under the marksman, every cutscene and every screen of the hub.
 std::vector<Scenario> gameScenarios();
 
+/// From nothing to the first frame on the screen: the art read, a game made and its first frame drawn.
+double firstPictureSeconds(Surface screen);
+
+/// The memory resident after each of so many levels, played in turn under the marksman and drawn.
+std::vector<double> residentOverMissions(Surface screen, int missions);
+
 }  // namespace torvane
