@@ -181,6 +181,19 @@ void Mission17::runReveller(int number) {
     if (reveller.animFrame >= reveller.animLimit)
         reveller.animFrame = reveller.animNb == Anim::Death ? reveller.animLimit : 1;
     actor(number).child("hitt.boxx").gotoAndStop(roundHalfUp(reveller.animFrame));
+    cull(actor(number));
+}
+
+void Mission17::cull(Clip& reveller) {
+    // Through the scope only those whose feet are near the screen are drawn, or who stand so tall in a strong
+    // scope that their heads still show. The margins widen with the screen.
+    const double margin = std::max(root().rd.adjustX, root().rd.adjustY);
+    const Rect near = Rect{-50, -50, 850, 640}.inflated(margin);
+    const Point feet = mission().camera.toScreen(reveller.position());
+    const double head = feet.y - Person::fullHeight * reveller.scaleY() * state().view.zoomed;
+    const bool headShows =
+        feet.x >= near.left && feet.x <= near.right && feet.y >= near.top && head <= screenSize.y + margin;
+    reveller.setVisible(!state().view.zoomOn || near.contains(feet) || headShows);
 }
 
 void Mission17::animate(int number, Anim anim) {

@@ -41,6 +41,7 @@ private:
     void runPasserBy(Person& passerBy);
     void runReveller(int number);
     void animate(int number, Anim anim);
+    void cull(Clip& reveller);
     bool panicking() const { return alertedGo && alertedTimer == 0; }
 
     NumberedArray<Bomb, 2> bombs;
