@@ -159,6 +159,8 @@ void Timers::landUpgrade(int weapon) {
 void Timers::spendStamina() {
     int& stamina = root_.userVars.stamina;
     stamina = std::max(0, stamina - 1);
+    // A bonus can leave the player with more than a full count, and then there is nothing to announce.
+    if (stamina >= fullStamina) return;
 
     constexpr int graceSeconds = 120;
     const int refillSeconds = std::max(0, fullStamina - stamina) * staminaTimerSt / ticksPerSecond;

@@ -42,11 +42,27 @@ TEST(Timers, TimeAwayIsCreditedToStaminaOnlyOnce) {
     EXPECT_THAT(timerSeqGo(save.watchAdTimer[Supply::Cash]), AnyOf("10:50:00", "10:49:59", "10:49:58"));
 }
 
-TEST(Timers, StaminaNeverGoesBelowNothing) {
-    DrivenGame game;
-    prepare(game, 0).stamina = 0;
-    game.root().timers.spendStamina();
-    EXPECT_EQ(game.number("userVars.stamina"), 0);
+TEST(Timers, SpendingStaminaAnnouncesItsRefillOnlyWhenSomeIsMissing) {
+    struct Case {
+        int before;
+        int after;
+        std::optional<int> noticeInSeconds;
+    };
+    for (const auto& [before, after, noticeInSeconds] :
+         {Case{0, 0, 10 * 240 + 120}, Case{5, 4, 6 * 240 + 120}, Case{10, 9, 240 + 120}, Case{12, 11, {}}}) {
+        DrivenGame game;
+        prepare(game, 0).stamina = before;
+        game.root().timers.spendStamina();
+        EXPECT_EQ(game.number("userVars.stamina"), after);
+        const std::vector<std::string> told = game.platform.journal().entries();
+        const bool noticed = std::ranges::any_of(
+            told, [](const std::string& entry) { return entry.starts_with("notification 100"); });
+        EXPECT_EQ(noticed, noticeInSeconds.has_value()) << "from " << before;
+        if (noticeInSeconds) {
+            EXPECT_THAT(
+                told, Contains(HasSubstr("notification 100 in " + std::to_string(*noticeInSeconds) + " s")));
+        }
+    }
 }
 
 TEST(Timers, OnlyASoundAnswerFromARealServerMovesThem) {
