@@ -88,6 +88,7 @@ void Timers::timersDrop() {
     }
     state_.timersDropNb = ticksPerSecond;
     dropTimers(ticksPerSecond);
+    // A record that has never heard from the time service has no stamp to keep in step.
     if (root_.userVars.timeStamp != 0) ++root_.userVars.timeStamp;
 }
 

@@ -107,6 +107,7 @@ void Camera::shake() {
         world().moveBy(jolt * shake * slowmotion());
         shake -= slowmotion();
     }
+    // The shaken view of an assault mission stays within the scene, as the steady one does.
     if (state().run.assault())
         world().setPosition(keptInScene(world().position(), levelSize * state().view.zoomed));
 }

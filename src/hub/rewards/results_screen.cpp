@@ -30,6 +30,7 @@ constexpr Point stageRank{316, 78};
 constexpr Point stageStarsFromRank{36, 163};
 constexpr Point stageVerdict{204, 265};
 constexpr Point stageCash{404, 346};
+// Replay and Continue stand side by side: at one point they would cover each other.
 constexpr Point stageReplay{290, 430};
 constexpr Point stageContinue{458, 430};
 
