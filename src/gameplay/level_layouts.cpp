@@ -1,82 +1,12 @@
-#include <initializer_list>
 #include <utility>
 
-#include "gameplay/level.h"
+#include "gameplay/layout.h"
 #include "gameplay/level_settings.h"
-#include "shell/mission/waypoint_graph.h"
-#include "stage/random.h"
 
 namespace torvane {
 namespace {
 
 constexpr double forever = Waypoint::forever;
-
-/// The waypoints from `first` to `last`, or a single one.
-struct Span {
-    int first;
-    int last = first;
-};
-
-struct Stop {
-    int waypoint;
-    double wait = 0;
-};
-
-/// The words in which the layouts below are written.
-struct Layout {
-    Level& level;
-    WaypointGraph& graph;
-    Random& random;
-
-    void person(int slot, const PersonPresets& presets) { level.person(slot).enter(presets); }
-
-    void absent(int slot, const PersonPresets& presets) {
-        static_cast<PersonPresets&>(level.person(slot)) = presets;
-    }
-
-    void info(int number, int title, int text) {
-        auto& marker = level.child<InfoMarker>(numbered("info", number));
-        marker.titlee = title;
-        marker.desc = text;
-    }
-
-    /// Each stop leads to the next, and the last to `end`.
-    void route(std::initializer_list<Stop> stops, int end) {
-        for (const Stop* stop = stops.begin(); stop != stops.end(); ++stop)
-            graph.link(stop->waypoint, stop + 1 == stops.end() ? end : stop[1].waypoint, stop->wait);
-    }
-
-    /// A route that comes back to its start.
-    void round(std::initializer_list<Stop> stops) { route(stops, stops.begin()->waypoint); }
-
-    /// Back and forth between a waypoint and the next.
-    void beat(int first, double wait) { round({{first, wait}, {first + 1, wait}}); }
-
-    /// Through the waypoints in the order of their numbers without a stop.
-    void path(Span span) {
-        for (int at = span.first; at < span.last; ++at) graph.link(at, at + 1, 0);
-    }
-
-    /// Waypoints that lead back to themselves: only hiding or a script takes a person off them.
-    void post(Span span, double wait = forever) {
-        for (int at = span.first; at <= span.last; ++at) graph.link(at, at, wait);
-    }
-
-    /// Each of `from` leads to one of `to`, drawn for this attempt.
-    void lead(Span from, Span to, double wait = 0) {
-        for (int at = from.first; at <= from.last; ++at) graph.link(at, random.pick(to.first, to.last), wait);
-    }
-
-    void hide(Span from, Span spots) {
-        for (int at = from.first; at <= from.last; ++at) {
-            for (int spot = spots.first; spot <= spots.last; ++spot) graph[at].hidingSpots.set(spot);
-        }
-    }
-
-    void jump(Span from) {
-        for (int at = from.first; at <= from.last; ++at) graph[at].jump = true;
-    }
-};
 
 // clang-format off
 void mission3(Layout& l) {
@@ -192,7 +122,7 @@ void mission17(Layout& l) {
     for (const int start : {21, 27, 1, 5, 9, 15, 19, 13}) l.person(++slot, {.posi = start, .weapon = Arms::None});
     l.info(1, 114, 115);
     l.info(2, 114, 115);
-    for (const Span stroll : {Span{1, 3}, {4, 7}, {8, 10}, {11, 16}, {17, 20}}) {
+    for (const WaypointSpan stroll : {WaypointSpan{1, 3}, {4, 7}, {8, 10}, {11, 16}, {17, 20}}) {
         l.path(stroll);
         l.post({stroll.last});
     }

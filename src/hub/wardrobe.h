@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "hub/hub_screen.h"
 #include "shell/pieces/figure.h"
 

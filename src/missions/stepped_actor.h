@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/clip.h"
+#include "stage/clip_ref.h"
 
 namespace torvane {
 

@@ -14,10 +14,6 @@ void require(cairo_status_t status, const std::string& verb, const std::filesyst
 
 }  // namespace
 
-void writePng(const std::filesystem::path& file, Surface surface) {
-    require(cairo_surface_write_to_png(wrapForCairo(surface).get(), file.c_str()), "write", file);
-}
-
 void writePng(const std::filesystem::path& file, const Image& image) {
     require(cairo_surface_write_to_png(wrapForCairo(image).get(), file.c_str()), "write", file);
 }

@@ -7,7 +7,6 @@
 namespace torvane {
 
 /// These throw a std::runtime_error that names the file.
-void writePng(const std::filesystem::path& file, Surface surface);
 void writePng(const std::filesystem::path& file, const Image& image);
 Image readPng(const std::filesystem::path& file);
 

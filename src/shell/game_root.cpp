@@ -113,18 +113,7 @@ void GameRoot::achivsCheck() {
 
 void GameRoot::expose(Fields& fields) {
     Clip::expose(fields);
-    const auto constant = [&](std::string name, FieldValue value) {
-        fields.add({std::move(name), [value] { return value; }});
-    };
-    constant("version", std::string(version));
-    constant("testing", testingBuild ? 2.0 : 1.0);
-    constant("mobile", 2.0);
-    constant("android", 2.0);
-    constant("languageVal", device().language());
-    constant("txType", 1.0 * txType());
-    constant("ambiantSfxMem", static_cast<double>(muzsfx_->ambience()));
-    for (int n = 1; n <= languageCount; ++n)
-        constant(numbered("langueWhat", n), std::string(langueWhat(Language{n})));
+    exposeConstants(fields);
 
     fields.add("gotoPlace", gotoPlace);
     fields.add("pausedd", pausedd);
@@ -155,6 +144,22 @@ void GameRoot::expose(Fields& fields) {
     userVars.expose(fields, "userVars.");
     if (hasStoredGame()) playedRecord().expose(fields, "user.userVars.");
     exposeTables(fields);
+}
+
+/// What the build and the device are: values that the inspector and the driver may read but not change.
+void GameRoot::exposeConstants(Fields& fields) {
+    const auto constant = [&](std::string name, FieldValue value) {
+        fields.add({std::move(name), [value] { return value; }});
+    };
+    constant("version", std::string(version));
+    constant("testing", testingBuild ? 2.0 : 1.0);
+    constant("mobile", 2.0);
+    constant("android", 2.0);
+    constant("languageVal", device().language());
+    constant("txType", 1.0 * txType());
+    constant("ambiantSfxMem", static_cast<double>(muzsfx_->ambience()));
+    for (int n = 1; n <= languageCount; ++n)
+        constant(numbered("langueWhat", n), std::string(langueWhat(Language{n})));
 }
 
 }  // namespace torvane

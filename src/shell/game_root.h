@@ -152,6 +152,8 @@ private:
     void createNewGame();
     void flush();
 
+    void exposeConstants(Fields& fields);
+
     Platform& platform_;
     const TextTable& texts_;
     StoredRecord user_;

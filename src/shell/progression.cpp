@@ -1,7 +1,6 @@
 #include "shell/progression.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "shell/text/unicode.h"
 #include "stage/numbers.h"

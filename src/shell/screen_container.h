@@ -2,6 +2,7 @@
 
 #include "shell/game_clip.h"
 #include "shell/places.h"
+#include "stage/clip_ref.h"
 
 namespace torvane {
 

@@ -26,7 +26,7 @@ std::string numbered(std::string_view family, int index);
 /// behaviour a subclass adds. Clips are made by their parent, from the timeline or through add().
 ///
 /// A reference to a clip stays good until the end of the tick in which it is removed. To keep one that
-/// may go before its holder does, use a ClipRef.
+/// may go before its holder does, use a ClipRef (`stage/clip_ref.h`).
 class Clip : public std::enable_shared_from_this<Clip> {
 public:
     Clip();
@@ -107,7 +107,6 @@ public:
     double rotation() const { return transform_.rotation; }
     double alpha() const { return alpha_; }
     bool visible() const { return visible_; }
-    const ColorTransform& tint() const { return tint_; }
 
     void setX(double x);
     void setY(double y);
@@ -280,25 +279,6 @@ private:
     bool visible_ = true;
     bool passThrough_ = false;
     bool removed_ = false;
-};
-
-/// Refers to a clip without keeping it; null once the clip has been removed.
-template <class T = Clip>
-class ClipRef {
-public:
-    ClipRef() = default;
-    ClipRef(T& clip) : clip_(clip.weak_from_this()) {}
-
-    T* get() const {
-        const auto clip = clip_.lock();
-        return clip && !clip->removed() ? static_cast<T*>(clip.get()) : nullptr;
-    }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
-
-private:
-    std::weak_ptr<Clip> clip_;
 };
 
 }  // namespace torvane

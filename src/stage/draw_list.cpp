@@ -1,7 +1,5 @@
 #include "stage/draw_list.h"
 
-#include <algorithm>
-
 namespace torvane {
 namespace {
 

@@ -4,8 +4,6 @@
 
 namespace torvane {
 
-class Clip;
-
 enum class PointerAction {
     Down,
     Up,

@@ -47,12 +47,6 @@ void TextField::setFontSize(double size) {
     layout_.reset();
 }
 
-void TextField::setColor(Color color) {
-    if (color == color_) return;
-    color_ = color;
-    layout_.reset();
-}
-
 const TextField::Layout& TextField::layout() const {
     if (layout_) return *layout_;
     if (text_.empty()) return layout_.emplace();
@@ -69,7 +63,7 @@ const TextField::Layout& TextField::layout() const {
 
         const Point origin = anchor(field, block, request);
         Shape letters{std::make_shared<const Path>(std::move(block.outline)),
-                      Matrix::translation(origin.x, origin.y), color_ ? Paint{*color_} : field.paint};
+                      Matrix::translation(origin.x, origin.y), field.paint};
         auto drawing = std::make_shared<const Drawing>(std::vector<Drawing::Item>{std::move(letters)});
         return layout_.emplace(Layout{std::move(drawing), block.lineCount, block.width, scale});
     }

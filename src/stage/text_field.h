@@ -17,7 +17,6 @@ public:
     /// The size asked for; see fitScale() for the size shown.
     double fontSize() const;
     void setFontSize(double size);
-    void setColor(Color color);
 
     int lineCount() const { return layout().lineCount; }
     double textWidth() const { return layout().width; }
@@ -44,7 +43,6 @@ private:
 
     std::string text_;
     std::optional<double> fontSize_;
-    std::optional<Color> color_;
     mutable std::optional<Layout> layout_;
 };
 

@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 
 #include <csignal>
-#include <fstream>
 
 #include "platform/common/data_folder.h"
 #include "platform/common/file_storage.h"

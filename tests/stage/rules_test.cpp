@@ -1,5 +1,6 @@
 // The rules of docs/stage.md.
 
+#include "stage/clip_ref.h"
 #include "stage/test_stage.h"
 #include "stage/text_field.h"
 

@@ -1,7 +1,5 @@
 #include "gameplay/persons/outfit.h"
 
-#include <algorithm>
-
 #include "stage/clip.h"
 
 namespace torvane {

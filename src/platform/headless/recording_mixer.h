@@ -30,23 +30,18 @@ public:
     }
     void playAmbient(int loop) override { playing_.ambient = loop; }
     void stopAmbient() override { playing_.ambient = 0; }
-    void stopAll() override {
-        playing_ = {};
-        ++stopAllCount_;
-    }
+    void stopAll() override { playing_ = {}; }
     void setVolumes(const Volumes& volumes) override { volumes_ = volumes; }
 
     /// The ids of the effects and lines started since this was last asked.
     std::vector<int> takeStarted() { return std::exchange(started_, {}); }
     const Playing& playing() const { return playing_; }
     const Volumes& volumes() const { return volumes_; }
-    int stopAllCount() const { return stopAllCount_; }
 
 private:
     std::vector<int> started_;
     Playing playing_;
     Volumes volumes_;
-    int stopAllCount_ = 0;
 };
 
 }  // namespace torvane

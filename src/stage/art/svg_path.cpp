@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "stage/art/scanner.h"
-#include "stage/numbers.h"
 
 namespace torvane {
 namespace {

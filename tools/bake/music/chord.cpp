@@ -1,6 +1,5 @@
 #include "music/chord.h"
 
-#include <algorithm>
 #include <array>
 #include <map>
 

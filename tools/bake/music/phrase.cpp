@@ -1,7 +1,5 @@
 #include "music/phrase.h"
 
-#include <algorithm>
-
 #include "source/pitch.h"
 
 namespace torvane::bake {

@@ -1,6 +1,5 @@
 #include "voices/dialogue.h"
 
-#include <algorithm>
 #include <cmath>
 #include <regex>
 

@@ -3,6 +3,7 @@
 #include "drive/marksman/finger.h"
 #include "drive/marksman/plan.h"
 #include "drive/marksman/tracker.h"
+#include "stage/clip_ref.h"
 
 namespace torvane {
 
