@@ -46,6 +46,6 @@ set lvl 3
 call gotoGameplay
 autoplay 520"
 photograph cutscene 'step 300
-call gotoCutscene 4
-step 360'
+call gotoCutscene 10
+step 165'
 echo "Wrote $(ls "$out" | wc -l) pictures to $out"
