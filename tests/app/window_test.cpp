@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "app/window_loop.h"
 #include "support/child_process.h"
@@ -73,6 +76,50 @@ TEST_F(WindowTest, TheGameOpensItsWindowAndASignalIsANormalExit) {
     ChildProcess game("'" + (assetFolder() / "torvane").string() + "' --data-dir '" + folder.path().string() +
                       "'");
     xdotool("mousemove --window %1 50 50 click 1");
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+}
+
+/// The colour of a pixel of the game's window, as RRGGBB.
+std::string pixelOfWindow(int x, int y) {
+    ChildProcess grab(
+        "import -window \"$(xdotool search --onlyvisible --name Torvane | head -1)\" -crop 1x1+" +
+        std::to_string(x) + "+" + std::to_string(y) + " +repage -depth 8 -format '%[hex:p{0,0}]' info:-");
+    const std::string colour = grab.readLine();
+    grab.wait();
+    return colour;
+}
+
+std::string textOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// From the boot, by the clicks a new player makes: Play, not now, skip the opening, and mission 1 shows its
+// pause button, which nothing before it has in that corner.
+TEST_F(WindowTest, RealClicksLeadANewPlayerIntoMissionOne) {
+    const TemporaryFolder folder;
+    ChildProcess game("'" + (assetFolder() / "torvane").string() + "' --size 800x480 --data-dir '" +
+                      folder.path().string() + "'");
+    const std::filesystem::path journal = folder.path() / "journal.log";
+    const auto told = [&](const std::string& what) {
+        return textOf(journal).find(what) != std::string::npos;
+    };
+    const auto clickUntil = [&](const std::string& where, const auto& done) {
+        return eventually([&] {
+            xdotool("mousemove --window %1 " + where + " click 1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            return done();
+        });
+    };
+    const std::string titleCorner = "9E3962";
+
+    ASSERT_TRUE(clickUntil("400 240", [&] { return pixelOfWindow(34, 28) == titleCorner; }));
+    ASSERT_TRUE(clickUntil("660 355", [&] { return pixelOfWindow(34, 28) != titleCorner; }));
+    ASSERT_TRUE(clickUntil("400 325", [&] { return told("Cutscene played (1)"); }));
+    ASSERT_TRUE(clickUntil("720 24", [&] { return told("Cutscene skipped (1)"); }));
+    EXPECT_TRUE(eventually([&] { return pixelOfWindow(20, 16) == "3B4E66"; })) << pixelOfWindow(20, 16);
+
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(), 0) << game.errors();
 }
