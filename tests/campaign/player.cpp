@@ -72,7 +72,7 @@ bool Player::dealWithHub() {
         case MenuScreen::Results: press("mc_5"); break;
         case MenuScreen::AchievementEarned: press("mc_1"); break;
         case MenuScreen::Connect: press("boxx_1.mc_3"); break;
-        case MenuScreen::Rating: press(shows("boxx_1") ? "boxx_1.mc_1" : "boxx_2.mc_1"); break;
+        case MenuScreen::Rating: press(game_->showsOnScreen("boxx_1") ? "boxx_1.mc_1" : "boxx_2.mc_1"); break;
         case MenuScreen::LikePrompt: press("mc_2"); break;
         case MenuScreen::Unlocks:
         case MenuScreen::Transition: break;
@@ -83,13 +83,7 @@ bool Player::dealWithHub() {
 
 void Player::dealWithCutscene() {
     if (std::ranges::count(cutscenesSeen_, root().cutscene) == 0) cutscenesSeen_.push_back(root().cutscene);
-    if (root().find("cutBoxx.boxx.cnt")) {
-        game_->driver.step(30);
-        game_->run("tap cutBoxx.boxx.cnt.allen.head");
-        game_->stepUntil([&] { return !root().find("cutBoxx.boxx.cnt"); }, 2000);
-    } else if (root().child("skipBt").visible()) {
-        game_->run("tap skipBt.bt");
-    }
+    game_->getThroughCutscene();
 }
 
 void Player::dealWithMission() {
@@ -213,12 +207,7 @@ void Player::walkTo(MenuScreen goal) {
 }
 
 void Player::press(const std::string& button) {
-    if (shows(button)) {
-        const Clip& clip = root().screen()->child(button);
-        const Clip* hitArea = clip.find("bt");
-        game_->driver.tap((hitArea ? *hitArea : clip).stageBounds().centre());
-    }
-    game_->driver.step(25);
+    game_->pressOnScreen(button);
 }
 
 void Player::drag(Point from, Point by) {
@@ -230,11 +219,6 @@ void Player::drag(Point from, Point by) {
     }
     driver.up(0);
     driver.step();
-}
-
-bool Player::shows(const std::string& path) const {
-    const Clip* clip = root().screen() ? root().screen()->find(path) : nullptr;
-    return clip && clip->visible() && root().rd.visible.contains(clip->stageBounds().centre());
 }
 
 }  // namespace torvane

@@ -44,7 +44,6 @@ private:
     std::optional<int> weaponWithinMeans(int mission) const;
     void startFromMap(int mission);
     void drag(Point from, Point by);
-    bool shows(const std::string& path) const;
 
     TemporaryFolder device_;
     std::optional<DrivenGame> game_;

@@ -39,11 +39,11 @@ struct Sharpshooter : MissionGame {
         for (int turn = 0; turn < 1000; ++turn) {
             driver.step(10);
             if (root().gotoPlace == Place::Loading || root().gotoPlace == Place::Mission) return;
-            if (root().gotoPlace == Place::Cutscene) watch();
+            if (root().gotoPlace == Place::Cutscene) getThroughCutscene();
             if (root().gotoPlace != Place::Hub || !root().screen() || !root().screen()->visible()) continue;
             switch (root().menuOn) {
-                case MenuScreen::Results: press("mc_5"); break;
-                case MenuScreen::AchievementEarned: press("mc_1"); break;
+                case MenuScreen::Results: pressOnScreen("mc_5"); break;
+                case MenuScreen::AchievementEarned: pressOnScreen("mc_1"); break;
                 case MenuScreen::Unlocks:
                 case MenuScreen::Transition: break;
                 default: return;
@@ -54,25 +54,7 @@ struct Sharpshooter : MissionGame {
                                  " cutscene " + run("get cutscene"));
     }
 
-    void watch() {
-        if (root().find("cutBoxx.boxx.cnt")) {
-            driver.step(30);
-            run("tap cutBoxx.boxx.cnt.allen.head");
-            stepUntil([&] { return !root().find("cutBoxx.boxx.cnt"); }, 2000);
-        } else if (root().child("skipBt").visible()) {
-            run("tap skipBt.bt");
-        }
-    }
-
     bool failed() const { return root().menuOn == MenuScreen::MissionFailed; }
-
-    void press(const std::string& button) {
-        if (const Clip* clip = root().screen()->find(button); clip && clip->visible()) {
-            const Clip* hitArea = clip->find("bt");
-            driver.tap((hitArea ? *hitArea : *clip).stageBounds().centre());
-        }
-        driver.step(25);
-    }
 };
 
 TEST(Stars, ThreeInEveryLevelEarnTheirAchievementsAndWeapons) {

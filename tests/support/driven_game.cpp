@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_art.h"
+#include "shell/screen.h"
 
 namespace torvane {
 namespace {
@@ -38,6 +39,30 @@ void DrivenGame::openInHub(MenuScreen screen) {
 void DrivenGame::tap(const std::string& path) {
     run("tap " + path);
     driver.step(slideTicks);
+}
+
+bool DrivenGame::showsOnScreen(const std::string& path) const {
+    const Clip* clip = root().screen() ? root().screen()->find(path) : nullptr;
+    return clip && clip->visible() && root().rd.visible.contains(clip->stageBounds().centre());
+}
+
+void DrivenGame::pressOnScreen(const std::string& button) {
+    if (showsOnScreen(button)) {
+        const Clip& clip = root().screen()->child(button);
+        const Clip* hitArea = clip.find("bt");
+        driver.tap((hitArea ? *hitArea : clip).stageBounds().centre());
+    }
+    driver.step(slideTicks);
+}
+
+void DrivenGame::getThroughCutscene() {
+    if (root().find("cutBoxx.boxx.cnt")) {
+        driver.step(30);
+        run("tap cutBoxx.boxx.cnt.allen.head");
+        stepUntil([&] { return !root().find("cutBoxx.boxx.cnt"); }, 2000);
+    } else if (root().child("skipBt").visible()) {
+        run("tap skipBt.bt");
+    }
 }
 
 std::string DrivenGame::run(const std::string& line) {

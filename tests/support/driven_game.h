@@ -28,6 +28,12 @@ struct DrivenGame {
     void openInHub(MenuScreen screen);
     /// Taps the middle of a clip, and waits for whatever that opens to slide in.
     void tap(const std::string& path);
+    /// Whether a child of the open screen is visible, and on the screen.
+    bool showsOnScreen(const std::string& path) const;
+    /// Taps a button of the open screen, if it shows, and waits for whatever that opens to slide in.
+    void pressOnScreen(const std::string& button);
+    /// In a cutscene: hits Allen as soon as the final shot may be taken, and skips any other once it may.
+    void getThroughCutscene();
 
     HeadlessPlatform platform;
     Game game;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 
 #include "app/game_art.h"
@@ -110,15 +111,12 @@ double firstPictureSeconds(Surface screen) {
 std::vector<double> residentOverMissions(Surface screen, int missions) {
     Run run(screen);
     Renderer renderer;
+    std::vector<int> levels;
+    std::ranges::copy_if(allMissions(), std::back_inserter(levels),
+                         [](int mission) { return art().has(numbered("lvl", mission)); });
     std::vector<double> resident;
-    const std::span<const int> levels = allMissions();
     for (int played = 0; played < missions; ++played) {
-        const int mission = levels[static_cast<std::size_t>(played) % levels.size()];
-        if (!art().has(numbered("lvl", mission))) {
-            ++missions;
-            continue;
-        }
-        run.enterMission(mission);
+        run.enterMission(levels[static_cast<std::size_t>(played) % levels.size()]);
         for (int frame = 0; frame < 150; ++frame) {
             run.tick();
             run.draw(renderer, screen);
