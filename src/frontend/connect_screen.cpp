@@ -42,7 +42,7 @@ void ConnectScreen::setUpBoxes() {
 
 void ConnectScreen::prog() {
     slideIn(-offScreen);
-    if (takePress("mc_0")) return root().changeMenu(inHub() ? MenuScreen::HubStart : MenuScreen::Title);
+    if (takePress("mc_0")) return leave();
     if (takePress("boxx_1.mc_1")) connect();
     if (takePress("boxx_1.mc_2")) return goOnUnlinked();
     if (takePress("boxx_1.mc_3")) {
@@ -86,6 +86,12 @@ void ConnectScreen::onFriendsLoaded() {
 
 void ConnectScreen::onBack() {
     if (!inHub()) Screen::onBack();
+}
+
+void ConnectScreen::leave() {
+    if (!inHub()) return root().changeMenu(MenuScreen::Title);
+    root().fromAskConnect = false;
+    root().changeMenu(MenuScreen::HubStart);
 }
 
 void ConnectScreen::goOnUnlinked() {

@@ -29,6 +29,8 @@ private:
     void connect();
     void wait(Step step);
     void pollChoice();
+    /// Back: to the title, or to the base's first room.
+    void leave();
     void goOnUnlinked();
     void runWait();
     void typeStatus();

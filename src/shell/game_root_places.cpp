@@ -1,8 +1,10 @@
 // The root's timeline: the boot frames, and one frame for each place.
 
 #include "platform/device.h"
+#include "platform/log.h"
 #include "shell/game_root.h"
 #include "shell/sound/sound_controller.h"
+#include "shell/tables.h"
 #include "stage/art_library.h"
 #include "stage/stage.h"
 
@@ -56,6 +58,7 @@ void GameRoot::gotoLoadingGameplay() {
 }
 
 void GameRoot::gotoGameplay() {
+    if (!hasLevel(lvl)) return log().error("mission " + std::to_string(lvl) + " has no level to play");
     goToFrame(MissionFrame);
 }
 
@@ -116,8 +119,12 @@ void GameRoot::loadingSetup() {
 }
 
 void GameRoot::loadingGameplay() {
-    if (loadingGameplay_timer_ == 0) return gotoGameplay();
-    --loadingGameplay_timer_;
+    if (loadingGameplay_timer_ > 0) {
+        --loadingGameplay_timer_;
+        return;
+    }
+    child("tipBg").detach("loadingGameplay");
+    gotoGameplay();
 }
 
 void GameRoot::missionSetup() {

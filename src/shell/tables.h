@@ -88,6 +88,10 @@ std::span<const int> allMissions();
 constexpr bool isSpecialStage(int mission) {
     return mission >= firstSpecialStage && mission <= lastSpecialStage;
 }
+/// Whether the mission is played in the mission scene: the last campaign mission is told by cutscenes alone.
+constexpr bool hasLevel(int mission) {
+    return (mission >= 1 && mission < lastCampaignMission) || isSpecialStage(mission);
+}
 WeaponClass lvlWp(int mission);
 StageKind lvlTypee(int specialStage);
 

@@ -63,6 +63,7 @@ TEST_F(DriverTest, AShotShowsTheWholeVisibleArea) {
 }
 
 TEST_F(DriverTest, ABadLineIsOneErrorAndChangesNothing) {
+    game.root().lvl = 20;
     for (const char* line : {"",
                              "dance",
                              "step",
@@ -83,11 +84,17 @@ TEST_F(DriverTest, ABadLineIsOneErrorAndChangesNothing) {
                              "set probe.nothing 1",
                              "bounds nothing",
                              "tap nothing",
-                             "shot /nowhere/a.png"}) {
+                             "shot /nowhere/a.png",
+                             "call gotoGameplay",
+                             "call gotoGameplay 3",
+                             "call saveGo now",
+                             "call gotoCutscene",
+                             "call gotoCutscene 14"}) {
         EXPECT_THAT(driver.run(line), MatchesRegex("error [^\n]+")) << line;
     }
     EXPECT_EQ(game.stage().ticks(), 5);
     EXPECT_EQ(number("probe.x"), 100);
+    EXPECT_EQ(game.root().gotoPlace, Place::Boot);
 }
 
 }  // namespace

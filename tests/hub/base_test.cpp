@@ -118,6 +118,31 @@ TEST_F(Base, OffersThePromptThatIsDueAfterAWin) {
     }
 }
 
+TEST_F(Base, TheConnectScreenReturnsToTheRoomThatOpenedIt) {
+    const auto askInHeadquarters = [&](int won) {
+        openInHub(Outside);
+        winUpTo(won);
+        save().rateGame = 0;
+        root().sessionMissionCompleted = 2;
+        root().fromWin = WinNews::Shown;
+        walk("mc_1");
+    };
+    askInHeadquarters(4);
+    walk("boxx_1.mc_2");
+    EXPECT_EQ(root().menuOn, Headquarters) << "not now";
+
+    // The prompt left by Back, or covered at once by the rating prompt, must not send the map's visit there.
+    for (const auto& [won, back] : {std::pair{4, true}, {5, false}}) {
+        askInHeadquarters(won);
+        if (back) walk("mc_0");
+        openInHub(WorldMap);
+        walk("mc_1");
+        ASSERT_EQ(root().menuOn, Connect);
+        walk("boxx_1.mc_2");
+        EXPECT_EQ(root().menuOn, WorldMap) << "after " << won << " missions";
+    }
+}
+
 TEST_F(Base, EveryConversationPlaysOutAndGivesTheRoomBack) {
     std::set<std::string> heard;
     for (const auto& [room, won] : {std::pair{Headquarters, 5}, {Lounge, 5}, {Loadout, 12}}) {

@@ -62,6 +62,19 @@ TEST_F(Shell, LoadingLastsFourSecondsAndARetrySilencesIt) {
     EXPECT_EQ(root().gotoPlace, Place::Mission);
 }
 
+TEST_F(Shell, AMissionWithoutALevelIsNeverEntered) {
+    openTitle();
+    for (const int mission : {0, 20, 116}) {
+        root().lvl = mission;
+        EXPECT_NO_THROW(root().gotoGameplay()) << mission;
+        EXPECT_TRUE(root().shows(Place::MainMenu, MenuScreen::Title)) << mission;
+    }
+    root().gotoLoadingGameplay();
+    driver.step(200);
+    EXPECT_EQ(root().gotoPlace, Place::Loading);
+    expectedErrors = 4;
+}
+
 TEST_F(Shell, ABlockedButtonOnlyMakesItsSound) {
     openTitle();
     root().changeMenu(MenuScreen::Options);

@@ -1,5 +1,9 @@
 #include "drive/commands.h"
+
+#include <algorithm>
+
 #include "shell/aids/cheat_start.h"
+#include "shell/tables.h"
 
 namespace torvane::commands {
 namespace {
@@ -10,16 +14,37 @@ int between(Arguments& arguments, const std::string& what, int least, int most) 
     return number;
 }
 
+/// The root's operations that a script may call, each with a number or without.
+struct Operation {
+    std::string_view name;
+    void (*withoutNumber)(GameRoot&);
+    void (*withNumber)(GameRoot&, Arguments&);
+};
+
+// clang-format off
+constexpr Operation operations[] = {
+    {"gotoMainMenu",        [](GameRoot& root) { root.gotoMainMenu(); },        nullptr},
+    {"gotoSubMenu",         [](GameRoot& root) { root.gotoSubMenu(); },         nullptr},
+    {"gotoLoadingGameplay", [](GameRoot& root) { root.gotoLoadingGameplay(); }, nullptr},
+    {"gotoGameplay",        [](GameRoot& root) { root.gotoGameplay(); },        nullptr},
+    {"saveGo",              [](GameRoot& root) { root.saveGo(); },              nullptr},
+    {"cheatStart",          [](GameRoot& root) { cheatStart(root); },           nullptr},
+    {"gotoCutscene", nullptr,
+     [](GameRoot& root, Arguments& arguments) { root.gotoCutscene(between(arguments, "N", 1, 13)); }},
+    {"changeMenu", nullptr,
+     [](GameRoot& root, Arguments& arguments) { root.changeMenu(MenuScreen{between(arguments, "N", 1, 99)}); }},
+};
+// clang-format on
+
 void perform(const std::string& name, GameRoot& root, Arguments& arguments) {
-    if (name == "gotoMainMenu") return root.gotoMainMenu();
-    if (name == "gotoSubMenu") return root.gotoSubMenu();
-    if (name == "gotoLoadingGameplay") return root.gotoLoadingGameplay();
-    if (name == "gotoGameplay") return root.gotoGameplay();
-    if (name == "gotoCutscene") return root.gotoCutscene(between(arguments, "N", 1, 13));
-    if (name == "changeMenu") return root.changeMenu(MenuScreen{between(arguments, "N", 1, 99)});
-    if (name == "saveGo") return root.saveGo();
-    if (name == "cheatStart") return cheatStart(root);
-    throw std::runtime_error("there is nothing to call by the name " + name);
+    const Operation* operation = std::ranges::find(operations, name, &Operation::name);
+    if (operation == std::end(operations))
+        throw std::runtime_error("there is nothing to call by the name " + name);
+    if (operation->withNumber) return operation->withNumber(root, arguments);
+    if (arguments.count() > 0) throw std::runtime_error(name + " takes no number");
+    if (name == "gotoGameplay" && !hasLevel(root.lvl))
+        throw std::runtime_error("mission " + std::to_string(root.lvl) + " has no level to play");
+    operation->withoutNumber(root);
 }
 
 }  // namespace

@@ -186,7 +186,11 @@ void WorldMap::pollBar() {
     if (takePress("mc_0") && std::exchange(aa.lvlOn, 0) == 0)
         return root().changeMenuSlowly(MenuScreen::Headquarters);
     if (takePress("mc_1")) {
-        if (userVars().facebookID.empty()) return root().changeMenu(MenuScreen::Connect);
+        if (userVars().facebookID.empty()) {
+            // The connect screen then comes back here, whatever the headquarters asked of it before.
+            root().fromAskConnect = false;
+            return root().changeMenu(MenuScreen::Connect);
+        }
         root().cloud.facebookInviteFriends();
     }
     pollOptions();
