@@ -32,6 +32,17 @@ TEST_F(Shell, TwoTapsSkipTheBootAndKeysDoNothingInIt) {
     EXPECT_TRUE(root().shows(Place::MainMenu, MenuScreen::Title));
 }
 
+TEST_F(Shell, ATapOnTheSplashGoesOnAtOnceFromItsFirstFrame) {
+    // Before the root has reached its wait, before the splash shows, and while it shows.
+    for (const int tick : {2, 20, 100}) {
+        DrivenGame booting;
+        booting.driver.step(tick);
+        booting.run("tap 400 240");
+        booting.stepUntil([&] { return booting.root().currentFrame() == 19; }, 20);
+        EXPECT_LE(booting.game.stage().ticks(), std::max(tick + 3, 19)) << "tapped on tick " << tick;
+    }
+}
+
 TEST_F(Shell, AKeyThatComesBeforeAScreenIsReadyIsIgnored) {
     openTitle();
     for (const char* line : {"call changeMenu 3", "key back", "step 10"}) run(line);

@@ -21,9 +21,10 @@ public:
 private:
     void onCreated() override;
     void onFrame(int frame) override;
-    void finish();
+    void resumeRoot();
 
     Timing timing_;
+    bool tapped_ = false;
 };
 
 }  // namespace torvane
