@@ -167,8 +167,12 @@ void Timers::spendStamina() {
     const int refillSeconds = std::max(0, fullStamina - stamina) * staminaTimerSt / ticksPerSecond;
     Notifications& notifications = root_.platform().notifications();
     notifications.cancelAll();
-    notifications.schedule({100, refillSeconds + graceSeconds, "Stamina is refilled!",
-                            "The squad is ready to attack.", "Play now"});
+    notifications.schedule({100,
+                            refillSeconds + graceSeconds,
+                            "Stamina is refilled!",
+                            "The squad is ready to attack.",
+                            "Play now",
+                            {50, "Torvane", "ONE_DAY"}});
 }
 
 void Timers::expose(Fields& fields) {

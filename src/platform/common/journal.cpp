@@ -30,7 +30,8 @@ void Journal::trackPage(const std::string& name) {
 void Journal::schedule(const Notification& notification) {
     note("notification " + std::to_string(notification.id) + " in " +
          std::to_string(notification.delaySeconds) + " s: " + notification.title + " | " + notification.body +
-         " | " + notification.action);
+         " | " + notification.action + " | coins " + std::to_string(notification.payload.coins) + ", name " +
+         notification.payload.name + ", type " + notification.payload.type);
 }
 
 void Journal::cancelAll() {
