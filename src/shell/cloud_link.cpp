@@ -133,21 +133,21 @@ void CloudLink::keepLocalGame() {
 void CloudLink::facebookGetFriends() {
     logTxx(Text::FindingFriends);
     root_.fb.listed = true;
-    whenSignedIn([this] {
-        root_.platform().social().requestFriends(
-            inThisChain([this](const std::vector<SocialProfile>& profiles) {
-                root_.fb.list.clear();
-                for (const auto& [id, name] : profiles) root_.fb.list.push_back({id, name});
-                loadFriend(1);
-            }));
-    });
+    // Only a player who is still signed in gets an answer; nobody is asked to sign in again for it.
+    root_.platform().social().requestFriends(inThisChain([this](const std::vector<SocialProfile>& profiles) {
+        root_.fb.list.clear();
+        for (const auto& [id, name] : profiles) root_.fb.list.push_back({id, name});
+        loadFriend(1);
+    }));
 }
 
 void CloudLink::loadFriend(int number) {
     if (number > root_.fb.friendsTot()) return loadPicture(0);
     logTxx(Text::LoadingFriends);
     requestRecord(root_.fb[number].facebookID, [this, number](const std::string& body) {
-        if (const auto record = readRecord(body)) {
+        const auto record = readRecord(body);
+        logTxx(record ? Text::SaveFound : Text::NoSaveFound);
+        if (record) {
             Friend& each = root_.fb[number];
             each.lvlLastPosi = record->lvlLastPosi;
             each.cash = record->cash;

@@ -116,6 +116,23 @@ TEST_F(Online, FriendsReachTheMapAndTheirProfiles) {
                 AllOf(StartsWith("AGENT 99 "), HasSubstr(" 4 stages")));
 }
 
+TEST_F(Online, ALinkedPlayerStaysSignedInAndFindsTheFriendsAtTheNextStart) {
+    const TemporaryFolder folder;
+    options.dataFolder = folder.path();
+    {
+        Player player(options);
+        player.enterHub(MenuScreen::Connect);
+        player.tap("submenuu.boxx.boxx_1.mc_1");
+        ASSERT_TRUE(player.waitFor([&] { return player.root().fb.hasAllPictures(); }));
+    }
+    Player player(options);
+    player.play();
+    ASSERT_TRUE(player.waitFor([&] { return player.root().fb.hasAllPictures(); }));
+    EXPECT_THAT(player.root().fb.list, ElementsAre(Field(&Friend::cash, 700), Field(&Friend::lvlLastPosi, 1),
+                                                   Field(&Friend::cash, 50)));
+    EXPECT_THAT(player.platform.journal().entries(), Contains(StartsWith("sign-in")).Times(1));
+}
+
 TEST_F(Online, ALowRatingIsSentAsFeedback) {
     Player player(options);
     player.enterHub(MenuScreen::Rating);

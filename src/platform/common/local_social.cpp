@@ -1,13 +1,29 @@
 #include "platform/common/local_social.h"
 
+#include "platform/common/files.h"
 #include "platform/url.h"
 
 namespace torvane {
 
+LocalSocial::LocalSocial(const Settings::Social& settings, ReplyQueue& replies, Journal& journal,
+                         std::filesystem::path session)
+    : settings_(settings),
+      replies_(replies),
+      journal_(journal),
+      session_(std::move(session)),
+      signedIn_(available() && readFile(session_) == settings_.player.id) {}
+
 void LocalSocial::signIn(const std::string& permissions) {
     if (!available()) return;
     journal_.note("sign-in: " + permissions);
-    replies_.post(std::function([this] { signedIn_ = true; }));
+    replies_.post(std::function([this] {
+        signedIn_ = true;
+        try {
+            replaceFile(session_, settings_.player.id);
+        } catch (const std::system_error&) {
+            // Then the next start asks again.
+        }
+    }));
 }
 
 void LocalSocial::requestProfile(std::function<void(SocialProfile)> reply) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "platform/common/journal.h"
 #include "platform/common/reply_queue.h"
 #include "platform/settings.h"
@@ -7,11 +9,12 @@
 
 namespace torvane {
 
-/// A social network of the player and the friends that the settings name. Its dialogs finish at once.
+/// A social network of the player and the friends that the settings name. Its dialogs finish at once. Like
+/// a phone's, it stays signed in from one start of the game to the next: `session` marks that it is.
 class LocalSocial final : public Social {
 public:
-    LocalSocial(const Settings::Social& settings, ReplyQueue& replies, Journal& journal)
-        : settings_(settings), replies_(replies), journal_(journal) {}
+    LocalSocial(const Settings::Social& settings, ReplyQueue& replies, Journal& journal,
+                std::filesystem::path session);
 
     bool available() const override { return settings_.enabled; }
     void signIn(const std::string& permissions) override;
@@ -28,6 +31,7 @@ private:
     const Settings::Social& settings_;
     ReplyQueue& replies_;
     Journal& journal_;
+    std::filesystem::path session_;
     bool signedIn_ = false;
 };
 

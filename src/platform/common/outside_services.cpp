@@ -11,7 +11,7 @@ OutsideServices::OutsideServices(Settings chosen, const std::filesystem::path& d
       standIn(dataFolder / "server", {assetFolder() / "data/house", assetFolder() / "house"}, clock, log),
       network(log),
       web(settings.server, network, standIn, replies),
-      social(settings.social, replies, journal),
+      social(settings.social, replies, journal, dataFolder / "social-session"),
       adverts(replies, journal) {}
 
 void OutsideServices::poll() {
