@@ -59,9 +59,11 @@ private:
     void dressRifleman();
     void showWeapon();
     void pinHud();
+    void placeTraceLabels() const;
 
     // mission.cpp
     void gameplay();
+    void showBrokenFrame();
     void runInterface();
     void runView();
     void runWorld();

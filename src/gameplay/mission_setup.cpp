@@ -24,6 +24,7 @@ void Mission::enter() {
     settings_ = &settingsOf(number);
     state() = {};
     state().run.mode = lvlWp(number);
+    root().trace.restart("Level Design / Settings");
     settings_->applyTo(state());
     root().music = Music{settings_->music};
     root().dialOn = 0;
@@ -47,6 +48,17 @@ void Mission::enter() {
 
     level_->lvlStart();
     attach("gameplay", [this] { gameplay(); });
+    placeTraceLabels();
+}
+
+/// Out of sight, unless the developers' aids are on.
+void Mission::placeTraceLabels() const {
+    if (root().testing()) return;
+    for (const char* name : {"tracePtTxx", "debugAutoFire"}) {
+        Clip& label = root().child(name);
+        label.moveBy({0, -1000});
+        label.setPassThrough(true);
+    }
 }
 
 void Mission::makeLevel() {

@@ -46,6 +46,9 @@ struct Settings {
     Links links;
     std::string advertPublisherKey;
     std::string analyticsAccount;
+    /// Shows the frame rate, opens the property inspector to a long press in the top left corner, and
+    /// leaves the mission's trace labels in sight.
+    bool developerAids = false;
 };
 
 }  // namespace torvane

@@ -4,7 +4,9 @@
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/notifications.h"
+#include "platform/settings.h"
 #include "shell/aids/overlays.h"
+#include "shell/aids/property_inspector.h"
 #include "shell/progression.h"
 #include "shell/screen.h"
 #include "shell/sound/sound_controller.h"
@@ -29,8 +31,12 @@ void GameRoot::onCreated() {
 
     muzsfx_ = &add(std::make_shared<SoundController>(), "muzsfx");
     muzsfx_->setDepth(0);
-    add("TestToolMc", "TestToolMc").setDepth(0);
-    if (testingBuild) add("FpsMc", "FpsMc");
+    auto& inspector = add<PropertyInspector>("TestToolMc", "TestToolMc");
+    inspector.setDepth(0);
+    if (testing()) {
+        inspector.turnOn();
+        add("FpsMc", "FpsMc");
+    }
 
     Clip& cover = add("coverCompatibility", "coverCompatibility");
     cover.setPosition({rd.visible.left, rd.visible.top});
@@ -69,6 +75,10 @@ bool GameRoot::onCue(const Cue& cue, Clip&) {
     if (cue.verb != "sound") return false;
     sfxGo(Sfx{roundHalfUp(cue.number(0))}, cue.arguments.size() > 1 ? roundHalfUp(cue.number(1)) : 1);
     return true;
+}
+
+bool GameRoot::testing() const {
+    return platform_.settings().developerAids;
 }
 
 void GameRoot::trackGA(std::string_view event) {
@@ -134,6 +144,8 @@ void GameRoot::expose(Fields& fields) {
     fields.add("st_volumMuz", st_volumMuz);
     fields.add("st_volumSfx", st_volumSfx);
     fields.add("st_qual", st_qual);
+    fields.add("quality", quality);
+    fields.add({"tracePt", [this] { return std::string(trace.tracePt()); }});
 
     exposeRunState(fields);
     rd.expose(fields);
@@ -152,7 +164,7 @@ void GameRoot::exposeConstants(Fields& fields) {
         fields.add({std::move(name), [value] { return value; }});
     };
     constant("version", std::string(version));
-    constant("testing", testingBuild ? 2.0 : 1.0);
+    constant("testing", testing() ? 2.0 : 1.0);
     constant("mobile", 2.0);
     constant("android", 2.0);
     constant("languageVal", device().language());

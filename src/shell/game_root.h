@@ -7,6 +7,7 @@
 #include "platform/input_event.h"
 #include "platform/platform.h"
 #include "shell/advertising.h"
+#include "shell/aids/loop_trace.h"
 #include "shell/cloud_link.h"
 #include "shell/game_clip.h"
 #include "shell/mission_state.h"
@@ -126,6 +127,16 @@ public:
     void starsGo();
     /// In the hub: opens the pop-up if an achievement is waiting or has just been earned.
     void achivsCheck();
+
+    // Developer aids (shell/aids/), which the setting `developerAids` turns on
+
+    enum class Quality { Low = 1, Medium, High };
+
+    /// Whether the aids are on: `testing` 2.
+    bool testing() const;
+    /// What the frame-rate overlay asks the drawing for. It is only recorded: the renderer has one quality.
+    Quality quality = Quality::Low;
+    LoopTrace trace;
 
     void expose(Fields& fields) override;
 

@@ -40,6 +40,8 @@ void RunState::exposeRunState(Fields& fields) {
     fields.add("fromFriendView", fromFriendView);
     fields.add("fromAskConnect", fromAskConnect);
     fields.add("fromReloadGameplay", fromReloadGameplay);
+    fields.add("fbConnected", fbConnected);
+    fields.add("username", username);
     fb.expose(fields);
 }
 

@@ -25,6 +25,8 @@ struct RunState {
     Supply theaterReward = Supply::None;
     std::shared_ptr<const Image> picMoreGames;
     Friends fb;
+    bool fbConnected = false;  ///< Whether a hosting web page has told who is signed in: then `username`.
+    std::string username;
 
     // The last mission's result
     int doneObjectives = 0;

@@ -29,15 +29,26 @@ void Hud::setUp() {
 }
 
 void Hud::update() {
+    LoopTrace& trace = root().trace;
+    trace.enter("Inter / Gameplay / Achievements");
     if (!paused()) watchAchievements();
+    trace.enter("Inter / Gameplay / Tutorials");
     tutor_.update();
+    trace.enter("Inter / Gameplay / Dialog");
     showSubtitle();
+    trace.enter("Inter / Gameplay / Objectives");
     objectives_.update();
+    trace.enter("Inter / Gameplay / Visibility");
     showGroup();
+    trace.enter("Inter / Gameplay / Stamina");
     if (!paused() && state().run.playerInControl()) spendStamina();
+    trace.enter("Inter / Gameplay / Hints");
     hints_.showButton();
+    trace.enter("Inter / Gameplay / Arrows");
     markers_.update();
+    trace.enter("Inter / Gameplay / Stars");
     starGoals_.update();
+    trace.enter("Inter / Gameplay / Readouts");
     readouts_.update();
 }
 

@@ -5,6 +5,8 @@
 namespace torvane {
 
 void Persons::update() {
+    LoopTrace& trace = root().trace;
+    trace.enter("Enemies");
     PeopleState& people = state().people;
     people.enemiesAlive = 0;
     people.enemiesAlerted = 0;
@@ -12,17 +14,27 @@ void Persons::update() {
         Person& person = level().person(number);
         if (!person.present()) continue;
         if (person.resett) initialise(person, number);
+        trace.enter("Enemies / Visible");
         cull(person);
+        trace.enter("Enemies / Dead");
         countLifeAndDeath(person);
+        trace.enter("Enemies / Lighted");
         lightAtEdges(person);
+        trace.enter("Enemies / Falling");
         fall(person);
+        trace.enter("Enemies / Swap Depth");
         vault(person);
+        trace.enter("Enemies / Moving");
         walk(person);
+        trace.enter("Enemies / PosiOn");
         signalStanding(person);
         stayAware(person);
+        trace.enter("Enemies / Attack");
         attack(person);
         move(person);
+        trace.enter("Enemies / Scale");
         scaleWithDepth(person);
+        trace.enter("Enemies / Anims");
         animate(person);
     }
 }

@@ -7,9 +7,11 @@
 namespace torvane {
 
 void Vehicles::update() {
+    root().trace.enter("Cars");
     for (int number = 1; number <= state().vehicles.carMax; ++number) {
         level().child<Car>(numbered("car", number)).update(slowmotion());
     }
+    root().trace.enter("Helicopters");
     for (int number = 1; number <= state().vehicles.helicoMax; ++number) {
         level().child<Helicopter>(numbered("helico", number)).update(slowmotion());
     }

@@ -116,6 +116,7 @@ void readAll(Section& from, Settings& settings) {
     from.section("links", settings.links, readLinks);
     from.text("advertPublisherKey", settings.advertPublisherKey);
     from.text("analyticsAccount", settings.analyticsAccount);
+    from.flag("developerAids", settings.developerAids);
 }
 
 /// The parser's own messages quote the text, which may hold the password.

@@ -4,25 +4,59 @@
 #include "platform/device.h"
 #include "shell/game_root.h"
 #include "shell/screen_container.h"
+#include "stage/fields.h"
 #include "stage/inspection.h"
 
 namespace torvane {
 
+namespace {
+
+/// The graphics setting that leaves the quality to the frame rate. The options screen offers only the others.
+constexpr int automaticQuality = 0;
+
+GameRoot::Quality qualityFor(int framerate) {
+    return framerate >= 43   ? GameRoot::Quality::High
+           : framerate >= 38 ? GameRoot::Quality::Medium
+                             : GameRoot::Quality::Low;
+}
+
+}  // namespace
+
 void FrameRateOverlay::onCreated() {
+    setPosition(root().rd.marginTo(Corner::BottomLeft));
     prevTimer_ = root().platform().clock().millisecondsSinceLaunch();
     attach("measure", [this] { measure(); });
 }
 
 void FrameRateOverlay::measure() {
     bringToFront();
-    write("txx_2", std::to_string(root().device().memoryInUse() / 1024));
+    write("txx_2", std::to_string(roundHalfUp(static_cast<double>(root().device().memoryInUse()) / 1024)));
     ++frames_;
+    chooseQuality();
 
-    const std::int64_t now = root().platform().clock().millisecondsSinceLaunch();
-    if (now - prevTimer_ < 1000) return;
-    write("txx_1", std::to_string(roundHalfUp(frames_ * 1000.0 / static_cast<double>(now - prevTimer_))));
-    prevTimer_ = now;
+    curTimer_ = root().platform().clock().millisecondsSinceLaunch();
+    if (curTimer_ - prevTimer_ < 1000) return;
+    framerate_ = roundHalfUp(frames_ * 1000.0 / static_cast<double>(curTimer_ - prevTimer_));
+    write("txx_1", std::to_string(framerate_));
+    prevTimer_ = curTimer_;
     frames_ = 0;
+}
+
+void FrameRateOverlay::chooseQuality() {
+    if (timerTakingEffect_ > 0) {
+        --timerTakingEffect_;
+        return;
+    }
+    if (root().st_qual == automaticQuality) root().quality = qualityFor(framerate_);
+}
+
+void FrameRateOverlay::expose(Fields& fields) {
+    GameClip::expose(fields);
+    fields.add("frames", frames_);
+    fields.add("framerate", framerate_);
+    fields.add("timerTakingEffect", timerTakingEffect_);
+    fields.add({"prevTimer", [this] { return static_cast<double>(prevTimer_); }});
+    fields.add({"curTimer", [this] { return static_cast<double>(curTimer_); }});
 }
 
 void LogOverlay::onCreated() {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "shell/run_state.h"
+
 namespace torvane {
 
 /// A web page that a desktop build might be embedded in.
@@ -14,22 +16,30 @@ public:
     virtual void call(const std::string& name) = 0;
 };
 
-/// Asks the hosting page who is signed in. No build has such a page, so nothing uses it.
-struct PageBridge {
-    bool fbConnected = false;
-    std::string username;
+/// Asks the hosting page who is signed in, and tells the root. No build has such a page, so nothing uses it.
+class PageBridge {
+public:
+    /// Both must outlive the bridge; `page` is null where there is none.
+    PageBridge(RunState& root, HostPage* page) : root_(root), page_(page) {}
 
-    /// The bridge must outlive the page.
-    void facebookConnect(HostPage& page) {
-        page.offer("myPageCall", [this](const std::string& text) { myPageCall(text); });
-        page.call("myFBcall");
+    void facebookConnect() {
+        if (page_) page_->offer("myPageCall", [this](const std::string& text) { myPageCall(text); });
+        facebookCall();
+    }
+
+    void facebookCall() {
+        if (page_) page_->call("myFBcall");
     }
 
     void myPageCall(const std::string& text) {
         if (text == "Failed") return;
-        fbConnected = true;
-        username = text;
+        root_.fbConnected = true;
+        root_.username = text;
     }
+
+private:
+    RunState& root_;
+    HostPage* page_;
 };
 
 }  // namespace torvane

@@ -10,10 +10,15 @@ namespace torvane {
 namespace {
 
 constexpr int pathParts = 10;
-constexpr int framesToHold = 91;
 constexpr Rect secretCorner{1, 1, 80, 80};
 
 }  // namespace
+
+void PropertyInspector::onCreated() {
+    setVisible(false);
+    clear();
+    stop();
+}
 
 void PropertyInspector::turnOn() {
     if (std::exchange(turnedOn_, true)) return;
@@ -29,10 +34,10 @@ void PropertyInspector::onKey(char key) {
     if (!turnedOn_) return;
     if (debugActivated_) {
         if (key == ' ') toggle();
-    } else if (key == openingKeys[debugStade_]) {
-        if (++debugStade_ == openingKeys.size()) toggle();
+    } else if (key == openingKeys[debugStade_ - 1]) {
+        if (++debugStade_ > openingKeys.size()) toggle();
     } else if (openingKeys.find(key) != openingKeys.npos) {
-        debugStade_ = 0;
+        debugStade_ = 1;
     }
 }
 
@@ -44,9 +49,14 @@ void PropertyInspector::prog() {
 
 /// A device without keys opens it by a long press in the top left corner.
 void PropertyInspector::watchCorner() {
-    const bool held = root().pressed && secretCorner.contains(root().mTouch[1].posi);
-    pressedTimer_ = held ? pressedTimer_ + 1 : 0;
-    if (held && pressedTimer_ % framesToHold == 0) toggle();
+    if (!root().pressed || !secretCorner.contains(root().mTouch[1].posi)) {
+        pressedTimer_ = pressedTimerSt;
+    } else if (pressedTimer_ > 0) {
+        --pressedTimer_;
+    } else {
+        pressedTimer_ = pressedTimerSt;
+        toggle();
+    }
 }
 
 void PropertyInspector::toggle() {
@@ -57,6 +67,14 @@ void PropertyInspector::toggle() {
 void PropertyInspector::clear() {
     for (int part = 1; part <= pathParts; ++part) write(numbered("txx", part), "");
     for (const char* field : {"txx", "txx_var", "txx_ck"}) write(field, "");
+}
+
+void PropertyInspector::expose(Fields& fields) {
+    GameClip::expose(fields);
+    fields.add("aa.turnedOn", turnedOn_);
+    fields.add("aa.debugActivated", debugActivated_);
+    fields.add("aa.debugStade", debugStade_);
+    fields.add("aa.pressedTimer", pressedTimer_);
 }
 
 std::optional<Field> PropertyInspector::chosenField() const {
