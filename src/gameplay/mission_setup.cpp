@@ -51,14 +51,12 @@ void Mission::enter() {
     placeTraceLabels();
 }
 
-/// Out of sight, unless the developers' aids are on.
+/// Out of sight, unless the developers' aids are on. They share a plate.
 void Mission::placeTraceLabels() const {
-    if (root().testing()) return;
-    for (const char* name : {"tracePtTxx", "debugAutoFire"}) {
-        Clip& label = root().child(name);
-        label.moveBy({0, -1000});
-        label.setPassThrough(true);
-    }
+    Clip& plate = *root().child("tracePtTxx").parent();
+    plate.setPassThrough(true);
+    if (root().testing()) return plate.setPosition(root().rd.marginTo(Corner::BottomLeft));
+    plate.moveBy({0, -1000});
 }
 
 void Mission::makeLevel() {
