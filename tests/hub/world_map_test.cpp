@@ -197,5 +197,61 @@ TEST_F(WorldMapTest, FriendsFloatByTheirPinsAndTakeTurnsOnTheBrief) {
     EXPECT_EQ(root().fromFriendView, 3);
 }
 
+/// The top bar hides whatever the map carries under it, so a pin or a district's name there must have
+/// folded or faded away. Checked at the first view and at every limit of scrolling, both zooms.
+struct MapUnderTheBar : testing::TestWithParam<PixelSize>, MapGame {
+    MapUnderTheBar() : MapGame({.size = GetParam()}) {
+        // Won pins have no pulsing ring: their bounds are the badge, its number and its stars.
+        for (const int mission : allMissions()) save().lvl[mission] = 3;
+    }
+
+    const Clip& onMap(const std::string& path) const { return root().screen()->child(path); }
+    bool underBar(const Clip& clip) const {
+        return clip.stageBounds().intersects(onMap("topBar").stageBounds());
+    }
+
+    /// What shows partly or wholly under the bar.
+    std::vector<std::string> underTheBar() {
+        driver.step(30);  // Long enough for pins to fold and names to fade.
+        std::vector<std::string> hidden;
+        for (const int mission : allMissions()) {
+            const Clip& pin = onMap(numbered("boxx.mc", mission));
+            if (pin.visible() && underBar(pin)) hidden.push_back(pin.name());
+        }
+        for (const auto& sign : onMap("map").children()) {
+            if (sign->name().starts_with("name_") && sign->alpha() > 0 && underBar(*sign))
+                hidden.push_back(sign->name());
+        }
+        return hidden;
+    }
+};
+
+TEST_P(MapUnderTheBar, PinsAndNamesStayClearOfTheBar) {
+    openMapAt(1);
+    EXPECT_EQ(underTheBar(), std::vector<std::string>{}) << "on the first view";
+    for (const int mission : {1, 5, 6, 8}) {
+        EXPECT_TRUE(showsOnScreen(numbered("boxx.mc", mission))) << "pin " << mission << " on the first view";
+    }
+
+    for (const double zoom : {MapCamera::closest, MapCamera::farthest}) {
+        for (const Point toward :
+             {Point{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}) {
+            run("set " + map + "aa.zoomed " + std::to_string(zoom));
+            run("set " + map + "aa.sx " + std::to_string(1800 + toward.x * 9000));
+            run("set " + map + "aa.sy " + std::to_string(855 + toward.y * 9000));
+            EXPECT_EQ(underTheBar(), std::vector<std::string>{})
+                << "scrolled toward " << toward.x << ", " << toward.y << " at zoom " << zoom;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MapUnderTheBar,
+                         testing::Values(PixelSize{1024, 768}, PixelSize{1920, 1080}, PixelSize{2400, 1080},
+                                         PixelSize{1600, 1200}, PixelSize{2960, 1440}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
 }  // namespace
 }  // namespace torvane

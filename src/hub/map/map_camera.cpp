@@ -32,7 +32,7 @@ bool MapCamera::follow(const Touches& touches, bool locked) {
 }
 
 Point MapCamera::origin() const {
-    return clamped(screenSize / 2 - centre * zoomed, screenSize - mapSize * zoomed, {});
+    return clamped(middle_ - centre * zoomed, screenSize - mapSize * zoomed, {});
 }
 
 void MapCamera::pinch(const Touches& touches, bool locked) {

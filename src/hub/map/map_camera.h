@@ -10,8 +10,11 @@ public:
     static constexpr double farthest = 0.38;
     static constexpr double closest = 0.95;
 
-    Point centre{1800, 855};  ///< The map point in the middle of the screen.
+    Point centre{1800, 855};  ///< The map point in the middle of the view.
     double zoomed = 1;
+
+    /// Where on the screen the centre goes: the middle of what the top bar leaves of the map.
+    void aimAt(Point middleOfView) { middle_ = middleOfView; }
 
     /// Call it on every frame. While `locked` the fingers move nothing. Returns whether one is panning.
     bool follow(const Touches& touches, bool locked);
@@ -29,6 +32,7 @@ private:
     void pinch(const Touches& touches, bool locked);
     bool pan(const Touches& touches, bool locked);
 
+    Point middle_{400, 240};
     bool dragOn_ = false;
     int pressedTimer_ = 10000;  ///< So long at first that a finger left over from another screen is ignored.
     Point lastPosi_;

@@ -16,6 +16,7 @@ constexpr double reach = 25;
 constexpr double usualScale = 1.15;
 constexpr double smallestTarget = 44;
 constexpr double viewMargin = 50;
+constexpr double headroom = 30;  ///< From the pin's origin to the top of its badge, at scale 1.
 constexpr int shardCount = 10;
 
 Look lookOf(int mission, int result) {
@@ -46,8 +47,10 @@ void MapPin::fitTo(double zoom) {
     setScale(std::max(usualScale, smallestTarget / (2 * reach * zoom)));
 }
 
-bool MapPin::followView() {
-    const bool inView = root().rd.visible.inflated(-viewMargin).contains(toStage({}));
+bool MapPin::followView(const Rect& view) {
+    const Rect room{view.left + viewMargin, view.top + headroom * scaleY(), view.right - viewMargin,
+                    view.bottom - viewMargin};
+    const bool inView = room.contains(toStage({}));
     if (inView && currentFrame() == Resting) gotoAndPlay(Appearing);
     if (!inView && currentFrame() == Standing) gotoAndPlay(Leaving);
     setVisible(currentFrame() != Resting);

@@ -15,6 +15,7 @@ constexpr int burstAt = 50;  ///< In frames left.
 constexpr int burstShake = 15;
 constexpr Sfx burstSound{24};
 constexpr int lastMissionWithHand = 3;
+constexpr double signFade = 0.25;  ///< Of a district's name, a frame.
 
 /// The cutscene that leads into a mission, or 0.
 int cutsceneBefore(int mission) {
@@ -35,6 +36,9 @@ void WorldMap::setUp() {
     openEarnedStages(userVars(), root().stars);
 
     setUpTopBar("Torvane");
+    view_ = root().rd.visible;
+    view_.top = child("topBar").bounds().bottom;
+    camera_.aimAt(view_.centre());
     backButton("mc_0");
     optionsButton("mc_9");
     const bool linked = !userVars().facebookID.empty();
@@ -53,7 +57,9 @@ void WorldMap::setUp() {
 void WorldMap::nameDistricts() {
     for (Text name = Text::FirstPlaceName; name < Text::FirstTeaserLine; name = name + 1) {
         const std::string sign = numbered("map.name", static_cast<int>(name));
-        if (find(sign)) write(sign + ".txx_*", tx(name, LetterCase::Upper));
+        if (!find(sign)) continue;
+        write(sign + ".txx_*", tx(name, LetterCase::Upper));
+        signs_.push_back(&child(sign));
     }
 }
 
@@ -118,6 +124,17 @@ void WorldMap::moveCamera() {
         layer->setScale(camera_.zoomed);
         layer->setPosition(camera_.origin());
     }
+    fadeSignsUnderBar();
+}
+
+/// A name that the map carries up under the top bar fades out rather than be cut in half.
+void WorldMap::fadeSignsUnderBar() {
+    for (Clip* sign : signs_) {
+        const double wanted = sign->stageBounds().top < view_.top ? 0 : 1;
+        const double alpha = sign->alpha();
+        const double step = aa.lastPosiFixedTimer > 0 ? 1 : signFade;  // The first view shows at once.
+        sign->setAlpha(alpha + std::clamp(wanted - alpha, -step, step));
+    }
 }
 
 void WorldMap::runMap() {
@@ -125,7 +142,7 @@ void WorldMap::runMap() {
 
     const bool tapping = touchOnMap_ && !camera_.dragging();
     const std::optional<Point> finger = tapping ? std::optional(root().mTouch[1].posi) : std::nullopt;
-    if (const int pin = pins().showPins(aa.unlockAnimNb, finger)) aa.overLvl = pin;
+    if (const int pin = pins().showPins(aa.unlockAnimNb, finger, view_)) aa.overLvl = pin;
     if (const auto picture = pins().showFriends(camera_.touchSettled() ? finger : std::nullopt))
         aa.friendOver = picture;
     if (tapping) return;

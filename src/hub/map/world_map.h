@@ -37,6 +37,7 @@ private:
     void runReveal();
     void revealPin();
     void moveCamera();
+    void fadeSignsUnderBar();
     void runMap();
     void choosePin(int mission);
     void choosePicture(int number);
@@ -56,7 +57,9 @@ private:
 
     Record aa;
     MapCamera camera_;
-    bool touchOnMap_ = false;  ///< The finger came down on the map itself, and not on something above it.
+    Rect view_;                 ///< What the top bar leaves of the screen for the map.
+    std::vector<Clip*> signs_;  ///< The districts' names on the picture.
+    bool touchOnMap_ = false;   ///< The finger came down on the map itself, and not on something above it.
 };
 
 }  // namespace torvane
