@@ -120,7 +120,8 @@ void Mission::pinHud() {
     moveAll(overlay, {"ob", "gameplay.stars"}, fit.marginTo(Corner::TopLeft));
 
     const Clip& group = overlay.child("gameplay");
-    moveAll(group, {"staminaBoxx", "energy"}, {0, -fit.adjustY});
+    moveAll(group, {"energy"}, {0, -fit.adjustY});
+    moveAll(group, {"staminaBoxx"}, fit.marginTo(Corner::BottomLeft));  // Clear of the scope's marks.
     moveAll(group, {"wpBoxx", "wpName"}, fit.marginTo(Corner::TopRight));
     moveAll(group, {"mag"}, {fit.adjustX, 0});
     moveAll(group, {"slowmotionCooling"}, {0, fit.adjustY});

@@ -176,6 +176,12 @@ void Wardrobe::moveFigures() const {
     }
 }
 
+/// How far the room, fitted to the screen, reaches past its lower edge.
+double Wardrobe::overflow() const {
+    const ScreenFit& fit = root().rd;
+    return std::max(0.0, (designHeight - middle.y) * fit.bgScale - (fit.visible.bottom - middle.y));
+}
+
 /// The camera closes in with each state, and nearer layers grow faster.
 void Wardrobe::moveRoom() const {
     const auto move = [this](std::string_view name, std::array<double, 3> scales, double y) {
@@ -183,12 +189,15 @@ void Wardrobe::moveRoom() const {
         easeScale(layer, scales.at(static_cast<std::size_t>(aa.stade) - 1) * root().rd.bgScale, 0.3);
         easePosition(layer, {middle.x, y}, 0.3);
     };
-    const double lampsY = aa.stade == State::Members ? middle.y
+    // A wide screen cuts the fitted room at the top and bottom; the squad's view gives the cut to the
+    // floor, so that the lights and the mirror stay below the top bar.
+    const double drop = aa.stade == State::Members ? overflow() * 0.7 : 0;
+    const double lampsY = aa.stade == State::Members ? middle.y + drop
                           : aa.stade == State::Items ? 50
                                                      : 0.75 * figure(aa.perso).y();
-    move("bg_1", {1, 1.3, 1.8}, middle.y);
+    move("bg_1", {1, 1.3, 1.8}, middle.y + drop);
     move("bg_2", {1, 2, 3}, lampsY);
-    move("bg_3", {1, 2.5, 4}, middle.y);
+    move("bg_3", {1, 2.5, 4}, middle.y + drop);
     child("particules").setScale(child("bg_2").scaleX());
 }
 

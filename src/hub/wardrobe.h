@@ -49,6 +49,7 @@ private:
     void endReveal();
     void moveFigures() const;
     void moveRoom() const;
+    double overflow() const;
     void showPanels();
     void showItem(Garment garment);
 

@@ -15,6 +15,7 @@ constexpr int announcementFrames = 120;
 constexpr double announcementScale = 1.7;
 constexpr int objectiveFlashFrame = 4;
 constexpr double glide = 0.2;
+constexpr double announcedY = 166;
 
 enum Look { Reached = 1, Current, Done };
 
@@ -86,9 +87,10 @@ void ObjectiveList::placeLine(Clip& line, int number, bool announced) {
         body.setScale(approach(body.scaleY(), 1, glide));
         return;
     }
-    line.setPosition({screenCentre.x - textLength(textOf(number)) * 6, 166});
+    // At the same height in the lens on every screen, whatever corner the list is pinned to.
+    line.setPosition(line.parent()->fromStage({screenCentre.x - textLength(textOf(number)) * 6, announcedY}));
 
-    // The length of the text only roughly centres it, and the list is pinned to a corner.
+    // The length of the text only roughly centres it.
     const double middle = body.child("tail").x() / 2 * announcementScale;
     body.setScale(announcementScale);
     body.setX(line.fromStage(screenCentre).x - middle);

@@ -26,7 +26,7 @@ void Readouts::showHeat() {
     bar.child("boxx.boxx").setScaleX(std::clamp(heat / fullBar, 0.0, 1.0));
 }
 
-/// The bar takes the place of the stamina counter, once that has gone.
+/// The bar shows once the stamina counter has gone.
 void Readouts::showEnergy() {
     constexpr double pointWidth = 13;
     const PlayerState& player = state().player;

@@ -12,6 +12,7 @@ void BackRoom::setUp() {
     dress("boxx.vorlan", Member::Vorlan);
     dress("boxx.bram", Member::Bram);
     furnish(Ambience::BackRoom);
+    showTheFloor();
     setUpButtons();
     if (blownOpen()) showWreck();
     if (!vorlanAtBench()) sendVorlanAway();

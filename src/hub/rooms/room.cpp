@@ -15,6 +15,8 @@ constexpr int lastMission = 20;
 constexpr Point designCentre{400, 240};
 /// A button farther than this from the middle belongs to a side.
 constexpr double middleReach = 250;
+/// Of the cut that the ceiling takes over from the floor: heads need room under the top bar too.
+constexpr double floorShare = 0.6;
 
 }  // namespace
 
@@ -23,6 +25,11 @@ void Room::furnish(Ambience ambience) {
     optionsButton("mc_9");
     picture().setScale(picture().scaleX() * root().rd.bgScale);
     root().ambiantSfx(ambience);
+}
+
+void Room::showTheFloor() const {
+    const double lowerEdge = designCentre.y + (designHeight - designCentre.y) * picture().scaleY();
+    picture().moveBy({0, std::min(0.0, root().rd.visible.bottom - lowerEdge) * floorShare});
 }
 
 Button& Room::rowButton(std::string_view path, Icon icon, std::string caption) {

@@ -21,6 +21,9 @@ protected:
 
     /// Fits the picture and the top bar to the device, and starts the room's background sound.
     void furnish(Ambience ambience);
+    /// Gives most of a wide screen's overflow of the fitted picture to the ceiling, so that the floor and
+    /// whoever stands on it stay above the row of buttons.
+    void showTheFloor() const;
     /// Sets up a button of the bottom row, and moves it to the edge of the device that it is drawn next to.
     Button& rowButton(std::string_view path, Icon icon, std::string caption = {});
     /// Sets up `mc_4`, keeping it over the same spot of the picture.
