@@ -21,6 +21,11 @@ constexpr double slotPitch = 240;
 constexpr double lowestPlace = -3490;
 constexpr double highestPlace = 370;
 constexpr double tickDistance = 50;
+constexpr double closeUp = 1.5;
+// The bays' number plates, left of the middle
+constexpr double numbersX = 287;
+constexpr double numberHalfWidth = 14;
+constexpr double numberMargin = 6;
 
 // In list y
 constexpr double snapLine = 37;
@@ -186,8 +191,16 @@ void Rack::raiseShutter() {
 }
 
 void Rack::zoom(bool close) {
-    easeScale(*this, close ? 1.5 : 1, 0.3);
+    easeScale(*this, close ? closeUp : 1, 0.3);
     easePosition(*this, restingPlace - Point{0, close ? 2.0 : 0.0}, 0.3);
+    Clip& numbers = child("lines");
+    numbers.setX(eased(numbers.x(), close ? numbersShift() : 0, 0.3));
+}
+
+/// Close up, the bays' numbers would leave a narrow screen at its left edge: they slide in to stay whole.
+double Rack::numbersShift() const {
+    const double wanted = root().rd.visible.left + numberMargin + numberHalfWidth * closeUp;
+    return std::max(0.0, (wanted - restingPlace.x) / closeUp + numbersX);
 }
 
 int Rack::focused() const {

@@ -34,6 +34,7 @@ public:
 
 private:
     static constexpr int slotCount = 3;
+    double numbersShift() const;
 
     struct Slot {
         Clip* clip = nullptr;
