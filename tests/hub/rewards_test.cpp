@@ -125,6 +125,33 @@ TEST(Unlocks, ComeByItemNumberThenMemberAndTheStoryFollows) {
     EXPECT_EQ(game.root().cutscene, 4);
 }
 
+/// The foot of the card is placed for the screen's shape: it must land in the bottom tenth of every screen,
+/// below the item's name, and its bar must run on by itself.
+TEST(Unlocks, TheCardsFootSaysWhereTheItemWaitsAtTheBottomOfEveryShape) {
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1920, 1080}, PixelSize{2400, 1080}}) {
+        RewardsGame game({.size = size});
+        game.save().lvl[1] = game.save().lvl[2] = game.save().lvl[3] = 3;
+        while (unlockNextItem(game.save())) continue;
+        game.save().wp[2].state = Ownership::Locked;
+        game.openInHub(MenuScreen::Unlocks);
+        game.driver.step(60);
+        ASSERT_TRUE(game.shows(MenuScreen::Unlocks));
+
+        const Clip& card = game.root().screen()->child("boxx.txxBoxx");
+        const Rect foot = card.child("foot").stageBounds();
+        const Rect& screen = game.root().rd.visible;
+        EXPECT_EQ(game.text("submenuu.boxx.boxx.txxBoxx.foot.txx_1_3.text"),
+                  game.root().tx(Text::FindItUnderWeapons));
+        EXPECT_GE(foot.top, card.child("txx_1_2").stageBounds().bottom) << size.width << "x" << size.height;
+        EXPECT_LE(foot.bottom, screen.bottom);
+        EXPECT_GT(foot.bottom, screen.bottom - screen.height() / 10);
+
+        const double early = card.child("foot.bar").scaleX();
+        game.driver.step(40);
+        EXPECT_THAT(card.child("foot.bar").scaleX(), AllOf(Gt(early), Lt(1)));
+    }
+}
+
 TEST(AchievementPopup, RestoresTheMusicOnEveryWayOut) {
     for (const std::string way : {"key back", "key menu", "mc_1", "mc_2"}) {
         for (const bool wasOff : {false, true}) {

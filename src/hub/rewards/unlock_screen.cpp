@@ -1,5 +1,7 @@
 #include "hub/rewards/unlock_screen.h"
 
+#include <algorithm>
+
 #include "hub/rewards/onlookers.h"
 #include "shell/pieces/figure.h"
 #include "shell/text/unicode.h"
@@ -8,6 +10,10 @@
 
 namespace torvane {
 namespace {
+
+constexpr int cardFrames = 137;
+/// How far below its middle the card's foot reaches, which the widest screen still shows.
+constexpr double footFits = 180;
 
 /// The cutscene that follows a mission, or 0.
 int cutsceneAfter(int mission, const SaveRecord& save) {
@@ -41,12 +47,23 @@ void showOutfit(Clip& holder, const Unlock& item) {
 
 void UnlockScreen::setUp() {
     child("boxx").setScale(root().rd.bgScale);
+    lowerFoot();
     root().ambiantSfx(Ambience::None);
     revealNext();
 }
 
+/// The card covers the screen, and its foot goes to the bottom of what shows of it.
+void UnlockScreen::lowerFoot() const {
+    const ScreenFit& fit = root().rd;
+    const double shownBelowMiddle = (fit.visible.bottom - designHeight / 2) / fit.bgScale;
+    child("boxx.txxBoxx.foot").setY(std::max(0.0, shownBelowMiddle - footFits));
+}
+
 void UnlockScreen::prog() {
-    if (std::exchange(aa.leave, false)) leave();
+    if (std::exchange(aa.leave, false)) return leave();
+    const Clip& card = child("boxx");
+    child("boxx.txxBoxx.foot.bar")
+        .setScaleX(std::clamp((card.currentFrame() - 1.0) / (cardFrames - 1), 0.0, 1.0));
 }
 
 bool UnlockScreen::onCue(const Cue& cue, Clip&) {
@@ -70,6 +87,9 @@ void UnlockScreen::revealNext() {
 
 void UnlockScreen::putOnCard(const Unlock& item) {
     write("boxx.txxBoxx.txx_*_1", tx(item.garment ? Text::Wardrobe : Text::NewWeapon, LetterCase::Upper));
+    write("boxx.txxBoxx.foot.txx_*_3",
+          tx(item.garment ? Text::FindItInTheWardrobe : Text::FindItUnderWeapons));
+    write("boxx.txxBoxx.foot.txx_*_4", tx(Text::GoesOnByItself));
     write("boxx.txxBoxx.txx_*_2",
           toUpper(item.garment ? outfitName(item.number) : weaponTable(item.number).name));
     for (const char* path : {"boxx.item", "boxx.itemShadow"}) {

@@ -26,6 +26,7 @@ private:
     /// The card says `next` when it has played out.
     bool onCue(const Cue& cue, Clip& source) override;
 
+    void lowerFoot() const;
     void revealNext();
     void putOnCard(const Unlock& item);
     void leave();

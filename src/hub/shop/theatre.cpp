@@ -33,6 +33,7 @@ void Theatre::startCard(Adverts::Report report) {
     cardTimer_ = cardFrames;
     child("boxx.screen").add("houseCard", "card");
     child("countdown").setVisible(true);
+    write("countdown.caption", tx(Text::WatchForTheReward));
     child("countdown.reward").gotoAndStop(static_cast<int>(root().theaterReward));
 }
 

@@ -177,6 +177,10 @@ enum class Text {
     FirstTeaserLine = 258,  ///< Up to 265.
     FollowUs = 267,
     OpeningCaption = 270,
+    FindItUnderWeapons = 290,
+    FindItInTheWardrobe = 291,
+    GoesOnByItself = 292,
+    WatchForTheReward = 293,
 };
 
 /// A later text of a run, as in `Text::FirstTip + 3`.
