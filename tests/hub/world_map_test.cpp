@@ -198,7 +198,8 @@ TEST_F(WorldMapTest, FriendsFloatByTheirPinsAndTakeTurnsOnTheBrief) {
 }
 
 /// The top bar hides whatever the map carries under it, so a pin or a district's name there must have
-/// folded or faded away. Checked at the first view and at every limit of scrolling, both zooms.
+/// folded or faded away; nor may a name show cut by the edge of the screen. Checked at the first view and
+/// at every limit of scrolling, both zooms.
 struct MapUnderTheBar : testing::TestWithParam<PixelSize>, MapGame {
     MapUnderTheBar() : MapGame({.size = GetParam()}) {
         // Won pins have no pulsing ring: their bounds are the badge, its number and its stars.
@@ -210,7 +211,7 @@ struct MapUnderTheBar : testing::TestWithParam<PixelSize>, MapGame {
         return clip.stageBounds().intersects(onMap("topBar").stageBounds());
     }
 
-    /// What shows partly or wholly under the bar.
+    /// What shows partly or wholly under the bar, and the names that the screen's edge cuts.
     std::vector<std::string> underTheBar() {
         driver.step(30);  // Long enough for pins to fold and names to fade.
         std::vector<std::string> hidden;
@@ -219,7 +220,9 @@ struct MapUnderTheBar : testing::TestWithParam<PixelSize>, MapGame {
             if (pin.visible() && underBar(pin)) hidden.push_back(pin.name());
         }
         for (const auto& sign : onMap("map").children()) {
-            if (sign->name().starts_with("name_") && sign->alpha() > 0 && underBar(*sign))
+            const Rect bounds = sign->stageBounds();
+            const bool cut = root().rd.visible.intersection(bounds) != bounds;
+            if (sign->name().starts_with("name_") && sign->alpha() > 0 && (underBar(*sign) || cut))
                 hidden.push_back(sign->name());
         }
         return hidden;

@@ -124,13 +124,14 @@ void WorldMap::moveCamera() {
         layer->setScale(camera_.zoomed);
         layer->setPosition(camera_.origin());
     }
-    fadeSignsUnderBar();
+    fadeCutSigns();
 }
 
-/// A name that the map carries up under the top bar fades out rather than be cut in half.
-void WorldMap::fadeSignsUnderBar() {
+/// A name that the map carries under the top bar or past an edge fades out rather than be cut in half.
+void WorldMap::fadeCutSigns() {
     for (Clip* sign : signs_) {
-        const double wanted = sign->stageBounds().top < view_.top ? 0 : 1;
+        const Rect bounds = sign->stageBounds();
+        const double wanted = view_.intersection(bounds) == bounds ? 1 : 0;
         const double alpha = sign->alpha();
         const double step = aa.lastPosiFixedTimer > 0 ? 1 : signFade;  // The first view shows at once.
         sign->setAlpha(alpha + std::clamp(wanted - alpha, -step, step));

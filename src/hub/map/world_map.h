@@ -37,7 +37,7 @@ private:
     void runReveal();
     void revealPin();
     void moveCamera();
-    void fadeSignsUnderBar();
+    void fadeCutSigns();
     void runMap();
     void choosePin(int mission);
     void choosePicture(int number);

@@ -90,8 +90,9 @@ void UnlockScreen::putOnCard(const Unlock& item) {
     write("boxx.txxBoxx.foot.txx_*_3",
           tx(item.garment ? Text::FindItInTheWardrobe : Text::FindItUnderWeapons));
     write("boxx.txxBoxx.foot.txx_*_4", tx(Text::GoesOnByItself));
-    write("boxx.txxBoxx.txx_*_2",
-          toUpper(item.garment ? outfitName(item.number) : weaponTable(item.number).name));
+    const std::string name = toUpper(item.garment ? outfitName(item.number) : weaponTable(item.number).name);
+    write("boxx.txxBoxx.txx_*_2", name);
+    child("boxx.txxBoxx.nameBack").setVisible(!name.empty());
     for (const char* path : {"boxx.item", "boxx.itemShadow"}) {
         Clip& holder = child(path);
         if (Clip* previous = holder.find("boxx")) previous->remove();
