@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gameplay/mission.h"
 #include "shell/mission/lessons.h"
 #include "support/driven_game.h"
@@ -159,6 +161,39 @@ TEST_F(HudTest, StarsFollowTheKills) {
         Mission::of(root()).hud.update();
         EXPECT_EQ(text("interr.gameplay.stars.txx_1.text"), shown);
         EXPECT_EQ(Mission::of(root()).hud.starsReached(), kills / 10);
+    }
+}
+
+/// Where the fitted screen puts the HUD's pieces: a new objective is announced within the lens, and the
+/// stamina counter stays off the scope, on the squarest and the widest screens, with a long language.
+TEST(HudLayout, TheAnnouncementStaysInTheLensAndTheStaminaCounterOffTheScope) {
+    constexpr Point middle{400, 240};
+    constexpr double lens = 210;
+    constexpr double scopeRing = 245;
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{2400, 1080}}) {
+        DrivenGame game({.size = size, .locale = "ru"});
+        game.openTitle();
+        for (int number = 1; number <= 9; ++number) game.root().userVars.tuto[number] = Tutorial::Done;
+        game.root().lvl = 3;
+        game.root().gotoGameplay();
+        game.stepUntil([&] { return game.root().mission.objectives.obViewTimer > 0; }, 900);
+        game.driver.step();
+
+        const Clip& overlay = game.root().child("interr");
+        const Rect banner =
+            overlay.child(numbered("ob.mc", game.root().mission.objectives.lvlPart) + ".body").stageBounds();
+        const std::string shape = std::to_string(size.width) + "x" + std::to_string(size.height);
+        for (const Point end : {Point{banner.left, banner.centre().y}, Point{banner.right, banner.centre().y},
+                                Point{banner.centre().x, banner.top}})
+            EXPECT_LE(distance(end, middle), lens) << shape;
+
+        const Clip& counter = overlay.child("gameplay.staminaBoxx");
+        const Rect box = counter.stageBounds();
+        ASSERT_TRUE(counter.visible());
+        const Point nearest{std::clamp(middle.x, box.left, box.right),
+                            std::clamp(middle.y, box.top, box.bottom)};
+        EXPECT_GT(distance(nearest, middle), scopeRing) << shape;
+        EXPECT_TRUE(game.root().rd.visible.intersection(box) == box) << shape;
     }
 }
 

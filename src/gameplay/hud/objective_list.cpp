@@ -1,6 +1,7 @@
 #include "gameplay/hud/objective_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "gameplay/mission.h"
 #include "shell/text/unicode.h"
@@ -16,6 +17,17 @@ constexpr double announcementScale = 1.7;
 constexpr int objectiveFlashFrame = 4;
 constexpr double glide = 0.2;
 constexpr double announcedY = 166;
+constexpr double lensRadius = 210;
+constexpr double lensMargin = 8;
+// Of a line's body at scale 1, beside its plate
+constexpr double markWidth = 24;
+constexpr double tailWidth = 20;
+
+/// How wide the lens is at the height of an announcement.
+double roomInLens() {
+    const double rise = screenCentre.y - announcedY;
+    return 2 * std::sqrt(lensRadius * lensRadius - rise * rise) - 2 * lensMargin;
+}
 
 enum Look { Reached = 1, Current, Done };
 
@@ -90,10 +102,12 @@ void ObjectiveList::placeLine(Clip& line, int number, bool announced) {
     // At the same height in the lens on every screen, whatever corner the list is pinned to.
     line.setPosition(line.parent()->fromStage({screenCentre.x - textLength(textOf(number)) * 6, announcedY}));
 
-    // The length of the text only roughly centres it.
-    const double middle = body.child("tail").x() / 2 * announcementScale;
-    body.setScale(announcementScale);
-    body.setX(line.fromStage(screenCentre).x - middle);
+    // A long objective is announced smaller, so that it stays within the lens. The length of the text only
+    // roughly centres it.
+    const double tail = body.child("tail").x();
+    const double scale = std::min(announcementScale, roomInLens() / (tail + markWidth + tailWidth));
+    body.setScale(scale);
+    body.setX(line.fromStage(screenCentre).x - tail / 2 * scale);
 }
 
 }  // namespace torvane
