@@ -51,6 +51,10 @@ void SubtitleBar::showLine(int line) {
     plate.setHeight(size.y);
 }
 
+void SubtitleBar::lowerLine(double by) {
+    for (const char* part : {"boxx", "txxBoxx"}) child(part).moveBy({0, by});
+}
+
 void SubtitleBar::slideBars(Letterbox letterbox) {
     const double outwards = letterbox == Letterbox::In ? 0 : barClearance + root().rd.adjustY;
     slide(child("bar_1"), -outwards);

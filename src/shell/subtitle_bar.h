@@ -15,6 +15,8 @@ public:
     /// Shows a line of the dialogue, usually the root's `dialOn`; 0 shows none.
     void showLine(int line);
     void slideBars(Letterbox letterbox);
+    /// Moves the line and its plate down from where the design puts them, towards the screen's bottom edge.
+    void lowerLine(double by);
 
 private:
     void onCreated() override { reset(); }

@@ -21,8 +21,7 @@ constexpr int firstPaidMission = 3;
 
 void Hud::setUp() {
     writeStyled(hudPiece("reloadd"), "txx_*", root().txType(), root().tx(reloadCaption, LetterCase::Upper));
-    for (const char* name : {"dialBoxx.boxx", "dialBoxx.txxBoxx"})
-        overlay().child(name).moveBy({0, root().rd.adjustY});
+    overlay().child<SubtitleBar>("dialBoxx").lowerLine(root().rd.adjustY);
     overlay().child("ob").setVisible(false);
     overlay().child("gameplay").setVisible(false);
     hints_.setUp();
