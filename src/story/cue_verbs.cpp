@@ -53,8 +53,7 @@ void speak(const Call& call) {
 }
 
 void holdMouth(const Call& call) {
-    call.mouth().talk(call.voice(2));
-    call.mouth().loop().gotoAndStop(call.integer(1));
+    call.mouth().hold(call.integer(1), call.voice(2));
 }
 
 void dress(const Call& call) {

@@ -1,6 +1,7 @@
 #include "story/final_shot.h"
 
 #include "shell/game_root.h"
+#include "shell/pieces/figure.h"
 #include "shell/sound/sound_controller.h"
 #include "stage/fields.h"
 
@@ -90,7 +91,9 @@ void FinalShot::playFailure() {
     aa.canMove = false;
     child("arm").setVisible(false);
     child("cnt.dizzy").setVisible(false);
-    if (++aa.deathTimer == 35) root().dialGo(grievingLine);
+    // Mirel cries out, and her mouth stays open.
+    if (++aa.deathTimer == 1) child<Mouth>("cnt.mirel.head.mouth").hold(1);
+    if (aa.deathTimer == 35) root().dialGo(grievingLine);
     if (aa.deathTimer != 90) return;
 
     // The panel is laid out for the stage, not for a picture that is scaled to cover it.

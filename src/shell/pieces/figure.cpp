@@ -51,6 +51,11 @@ void Mouth::talk(Voice voice) {
     loop().play();
 }
 
+void Mouth::hold(int shape, Voice voice) {
+    talk(voice);
+    loop().gotoAndStop(shape);
+}
+
 void Mouth::hush() {
     setVisible(false);
     gotoAndStop(1);

@@ -49,6 +49,8 @@ public:
 
     void talk(Voice voice = Voice::Normal);
     void hush();
+    /// Shows the mouth held still on one shape of its talking loop.
+    void hold(int shape, Voice voice = Voice::Normal);
     /// The talking loop that the mouth shows.
     Clip& loop() const { return child(numbered("mouth", currentFrame())); }
 
