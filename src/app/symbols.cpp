@@ -56,6 +56,7 @@
 #include "story/conversation.h"
 #include "story/cutscene.h"
 #include "story/cutscene_player.h"
+#include "story/double_image.h"
 #include "story/final_shot.h"
 #include "story/marker_sequencer.h"
 #include "story/splinters.h"
@@ -205,6 +206,7 @@ void bindStory(SymbolClasses& classes) {
     classes.bind<RoomSubtitles>("dialBoxxDynamic");
     classes.bind<Splinters>("WoodParticules_1_440");
     classes.bind<MarkerSequencer>("Symbol556_526");
+    classes.bind<DoubleImage>("Symbol617_628");
 }
 
 void bindGameplay(SymbolClasses& classes) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "shell/pieces/figure.h"
 #include "story/cutscene_player.h"
 #include "support/driven_game.h"
 
@@ -91,6 +92,45 @@ TEST(Finale, IsMissedThenTooLateThenHitAndEndsInTheResults) {
     EXPECT_EQ(cinema.root().lvl, 20);
     EXPECT_EQ(cinema.root().doneAccuracy, 100);
     EXPECT_THAT(cinema.platform.log().errors(), testing::IsEmpty());
+}
+
+/// Vorlan sees the bridge twice: the copy is a little way off, talks as the real figures do, and moves with
+/// Allen while the player aims.
+TEST(Finale, TheDoubleImageActsAndTalksWithTheRealPicture) {
+    Cinema cinema(12);
+    const auto expectInStep = [&](const std::string& picture, const std::string& figure) {
+        const Clip& real = cinema.root().child("cutBoxx.boxx." + picture + "." + figure);
+        const Clip& copy = cinema.root().child("cutBoxx.boxx." + picture + ".dizzy." + figure);
+        EXPECT_EQ(copy.currentFrame(), real.currentFrame()) << figure;
+        const auto& mouth = real.child<Mouth>("head.mouth");
+        const auto& copiedMouth = copy.child<Mouth>("head.mouth");
+        EXPECT_EQ(copiedMouth.visible(), mouth.visible()) << figure << "'s mouth";
+        EXPECT_EQ(copiedMouth.currentFrame(), mouth.currentFrame()) << figure << "'s voice";
+        EXPECT_EQ(copiedMouth.loop().currentFrame(), mouth.loop().currentFrame()) << figure << "'s mouth";
+    };
+    const auto expectApart = [&](const std::string& picture) {
+        const Clip& copy = cinema.root().child("cutBoxx.boxx." + picture + ".dizzy");
+        const double apart = std::abs(copy.x() * cinema.root().child("cutBoxx.boxx." + picture).scaleX());
+        EXPECT_GT(apart, 3) << "the copy sits on the picture at frame "
+                            << cinema.number("cutBoxx.boxx.currentFrame");
+        EXPECT_LT(apart, 30) << "the copy has drifted off";
+    };
+
+    cinema.stepUntil([&] { return cinema.number("cutBoxx.boxx.currentFrame") == 230; }, 300);
+    expectInStep("boxx_2", "mirel");
+    expectApart("boxx_2");
+    cinema.run("step 40");
+    expectInStep("boxx_2", "allen");
+    expectApart("boxx_2");
+    cinema.stepUntil([&] { return cinema.number("cutBoxx.boxx.currentFrame") == 880; }, 700);
+    expectInStep("boxx_3", "allen");
+    expectApart("boxx_3");
+
+    cinema.stepUntil([&] { return cinema.root().find("cutBoxx.boxx.cnt") != nullptr; }, 300);
+    cinema.run("step 100");
+    expectInStep("cnt", "allen");
+    EXPECT_GT(cinema.root().child("cutBoxx.boxx.cnt.allen").currentFrame(), 50);
+    expectApart("cnt");
 }
 
 TEST(Finale, QuitAfterAMissGoesToTheBaseWithNothingWon) {
