@@ -19,6 +19,8 @@ constexpr int hitFrame = 1073;
 constexpr int bulletHurriesFrame = 1174;
 /// In Allen's own timeline, whose next frame is his shot.
 constexpr int allenIsReady = 80;
+/// In Mirel's, whose next frame starts her fall when he fires.
+constexpr int mirelHeld = 20;
 
 constexpr Point armRest{220, 320};
 constexpr Point sceneRest{-682.225, -53.888};
@@ -43,6 +45,8 @@ void FinalShot::startAiming() {
     root().muzsfx().restartTrack();
     child("arm").setPosition({-31, -273});
     child("arm").setRotation(-41);
+    // Held, on the last frame before her knees give.
+    child("cnt.mirel").gotoAndStop(mirelHeld);
     attach("prog", [this] { currentFrame() < hitFrame ? aim() : flyBullet(); });
 }
 
