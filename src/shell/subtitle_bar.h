@@ -15,7 +15,8 @@ public:
     /// Shows a line of the dialogue, usually the root's `dialOn`; 0 shows none.
     void showLine(int line);
     void slideBars(Letterbox letterbox);
-    /// Moves the line and its plate down from where the design puts them, towards the screen's bottom edge.
+    /// Moves the line and its plate down from where the design puts them. On a screen taller than the design
+    /// the bottom bar is taller too, and half its extra height keeps the line in its middle.
     void lowerLine(double by);
 
 private:

@@ -60,6 +60,7 @@ void Conversation::expose(Fields& fields) {
 }
 
 void RoomSubtitles::onCreated() {
+    child<SubtitleBar>("dialBoxx").lowerLine(root().rd.adjustY / 2);
     attach("prog", [this, &bar = child<SubtitleBar>("dialBoxx")] {
         bar.showLine(root().dialOn);
         bar.slideBars(Letterbox::In);

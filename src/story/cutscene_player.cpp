@@ -18,7 +18,6 @@ void CutscenePlayer::onFrame(int frame) {
     if (std::exchange(started_, true)) return subtitles().reset();
 
     root().rd.cover(*this);
-    // On a screen taller than the design the bottom bar is too, and the line keeps to its middle.
     subtitles().lowerLine(root().rd.adjustY / 2);
     skipButton().setUp(Icon::Close, tx(Text::Skip)).pinTo(Corner::TopRight);
     attach("update", [this] { update(); });
