@@ -32,36 +32,37 @@ void DoubleImage::onCreated() {
 }
 
 void DoubleImage::update() {
-    Clip* picture = doubledPicture();
-    if (!picture) return;
-    Clip& copy = picture->child("dizzy");
-    for (const std::string_view name : figures) {
-        const Clip* figure = picture->find(name);
-        Clip* twin = copy.find(name);
+    const std::string_view name = doubledPicture();
+    if (name.empty()) return;
+    Clip& picture = parent()->child(name);
+    Clip& copy = picture.child("dizzy");
+    for (const std::string_view figureName : figures) {
+        const Clip* figure = picture.find(figureName);
+        Clip* twin = copy.find(figureName);
         if (!figure || !twin) continue;
         // Figures on the cutscene's clock are in step already; one that code moves frame by frame is not.
         if (twin->currentFrame() != figure->currentFrame()) twin->gotoAndStop(figure->currentFrame());
         copyTheMouth(*figure, *twin);
     }
-    follow(*picture, copy);
+    follow(name, picture, copy);
 }
 
-Clip* DoubleImage::doubledPicture() const {
+std::string_view DoubleImage::doubledPicture() const {
     for (const std::string_view name : doubled) {
-        Clip* picture = parent()->find(name);
-        if (picture && picture->visible() && picture->find("dizzy")) return picture;
+        const Clip* picture = parent()->find(name);
+        if (picture && picture->visible() && picture->find("dizzy")) return name;
     }
-    return nullptr;
+    return {};
 }
 
 /// The drift is on the screen, so in the picture it shrinks as the camera zooms in. A cut, to another
 /// picture or another zoom, puts the copy on its place at once.
-void DoubleImage::follow(const Clip& picture, Clip& copy) {
+void DoubleImage::follow(std::string_view name, const Clip& picture, Clip& copy) {
     const double scale = std::abs(picture.scaleX());
     const Point drift{child("moveBoxx.boxx").x(), child("moveBoxx.boxx.boxx").y()};
     const Point target = drift * (copy.alpha() / fullDrift / scale);
-    const bool cut = &picture != picture_ || std::abs(scale - scale_) > 0.05 * scale;
-    picture_ = &picture;
+    const bool cut = name != picture_ || std::abs(scale - scale_) > 0.05 * scale;
+    picture_ = name;
     scale_ = scale;
     copy.setPosition(cut ? target : copy.position() + (target - copy.position()) * easing);
 }

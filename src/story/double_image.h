@@ -11,11 +11,11 @@ class DoubleImage final : public Clip {
 private:
     void onCreated() override;
     void update();
-    /// The picture now shown that Vorlan sees twice, if any.
-    Clip* doubledPicture() const;
-    void follow(const Clip& picture, Clip& copy);
+    /// The name of the picture now shown that Vorlan sees twice, or nothing.
+    std::string_view doubledPicture() const;
+    void follow(std::string_view name, const Clip& picture, Clip& copy);
 
-    const Clip* picture_ = nullptr;
+    std::string_view picture_;
     double scale_ = 0;
 };
 
