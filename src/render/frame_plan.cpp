@@ -29,6 +29,7 @@ FramePlan::FramePlan(const DrawList& list, const Matrix& stageToPixels, const Pi
 
 void FramePlan::addSteps(const DrawList& list, const Matrix& stageToPixels, TileCache& cache) {
     std::vector<PixelBox> windows{frame_};
+    std::vector<bool> faded{false};
     steps_.reserve(list.size());
     for (const DrawCommand& command : list) {
         Step step{&command, stageToPixels, windows.back(), windows.size() > 1};
@@ -36,13 +37,15 @@ void FramePlan::addSteps(const DrawList& list, const Matrix& stageToPixels, Tile
             step.toPixels = stageToPixels * art->matrix;
             step.box = step.box.intersection(reachOf(art->drawing->bounds(), step.toPixels));
             if (step.box.empty() || toCover(art->opacity) == 0) continue;
-            step.mosaic = cache.place(*art, step.toPixels);
+            step.mosaic = cache.place(*art, step.toPixels, faded.back());
             if (step.mosaic) step.toPixels = step.mosaic->toPixels();
         } else if (const auto* layer = std::get_if<BeginLayer>(&command)) {
             step.box = step.box.intersection(reachOf(layer->bounds, stageToPixels));
             windows.push_back(step.box);
+            faded.push_back(faded.back() || layer->opacity < 1);
         } else if (std::holds_alternative<EndLayer>(command)) {
             windows.pop_back();
+            faded.pop_back();
         }
         steps_.push_back(step);
     }

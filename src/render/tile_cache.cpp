@@ -92,16 +92,17 @@ void TileCache::beginFrame(const PixelBox& frame) {
     tilesAllowed_ = newCoversPerFrame * (frame.width() / Tile::size + 2) * (frame.height() / Tile::size + 2);
 }
 
-std::optional<PlacedMosaic> TileCache::place(const DrawArt& art, const Matrix& toPixels) {
+std::optional<PlacedMosaic> TileCache::place(const DrawArt& art, const Matrix& toPixels, bool faded) {
     if (budget_ == 0 || !worthKeeping(*art.drawing, toPixels) || !toPixels.inverse()) return {};
-    Mosaic& mosaic = mosaicFor(art, toPixels);
+    Mosaic& mosaic = mosaicFor(art, toPixels, faded);
+    const bool shared = mosaic.lastSeen == frameNumber_;
     if (mosaic.lastSeen < frameNumber_ - 1) mosaic.firstSeen = frameNumber_;
     mosaic.lastSeen = frameNumber_;
     if (frameNumber_ - mosaic.firstSeen < framesToRest) return {};
 
     // A new mosaic starts out as far off as the one behind it, so that the layers of a scene all step to
-    // the next pixel together.
-    if (mosaic.slots.empty()) mosaic.toPlane = Matrix::translation(nudge_.x, nudge_.y) * toPixels;
+    // the next pixel together. One that is shared keeps the plane that its first instance gave it.
+    if (mosaic.slots.empty() && !shared) mosaic.toPlane = Matrix::translation(nudge_.x, nudge_.y) * toPixels;
     const Point centre = frame_.rect().centre();
     const Point offset = centre - mosaic.toPlane.map(toPixels.inverse()->map(centre));
     const PlacedMosaic placed{&mosaic, roundHalfUp(offset.x), roundHalfUp(offset.y)};
@@ -109,12 +110,12 @@ std::optional<PlacedMosaic> TileCache::place(const DrawArt& art, const Matrix& t
     return placed;
 }
 
-Mosaic& TileCache::mosaicFor(const DrawArt& art, const Matrix& toPixels) {
+Mosaic& TileCache::mosaicFor(const DrawArt& art, const Matrix& toPixels, bool faded) {
     const Matrix fromPixels = *toPixels.inverse();
     for (auto [entry, end] = mosaics_.equal_range(art.drawing.get()); entry != end; ++entry) {
         Mosaic& mosaic = entry->second;
         // Each instance of a symbol has its own, and so its own fraction of a pixel.
-        const bool free = mosaic.lastSeen != frameNumber_;
+        const bool free = faded || mosaic.lastSeen != frameNumber_;
         if (free && mosaic.tint == art.tint && drift(mosaic.toPlane, fromPixels, frame_) <= restingDrift)
             return mosaic;
     }
@@ -134,8 +135,10 @@ std::optional<std::vector<PlacedTile>> TileCache::claim(const PlacedMosaic& plac
         if (const auto slot = mosaic.slots.find(index); slot == mosaic.slots.end()) {
             missing.push_back(index);
         } else {
+            // A tile that another instance claimed in this frame may still be waiting in a batch.
+            const bool claimedNow = slot->second.lastUsed == frameNumber_;
             slot->second.lastUsed = frameNumber_;
-            if (!slot->second.tile.empty()) tiles.push_back({&slot->second.tile, inFrame});
+            if (claimedNow || !slot->second.tile.empty()) tiles.push_back({&slot->second.tile, inFrame});
         }
     }
     if (!reserve(missing.size())) return {};

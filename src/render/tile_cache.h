@@ -27,7 +27,9 @@ public:
     void beginFrame(const PixelBox& frame);
 
     /// Where the art's mosaic goes; nothing if the art is changing or cheap to draw. Ask from back to front.
-    std::optional<PlacedMosaic> place(const DrawArt& art, const Matrix& toPixels);
+    /// Each instance of a drawing gets a mosaic of its own, on its own fraction of a pixel, unless it is
+    /// `faded`: a faded copy may stand half a pixel off, and shares the tiles of one already placed.
+    std::optional<PlacedMosaic> place(const DrawArt& art, const Matrix& toPixels, bool faded = false);
 
     /// The tiles that show of a mosaic within `box`; nothing if this frame cannot afford the missing ones.
     /// Those join batches(), which must be drawn before the tiles are.
@@ -39,7 +41,7 @@ public:
     std::size_t bytes() const { return bytes_; }
 
 private:
-    Mosaic& mosaicFor(const DrawArt& art, const Matrix& toPixels);
+    Mosaic& mosaicFor(const DrawArt& art, const Matrix& toPixels, bool faded);
     bool reserve(std::size_t tiles);
     void addToBatch(Mosaic& mosaic, Mosaic::Index index);
     void evictDownTo(std::size_t bytes);

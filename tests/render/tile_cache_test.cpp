@@ -67,6 +67,28 @@ TEST(TileCache, SnapsASlidingDrawingToTheNearestPixel) {
     EXPECT_LE(difference(slid, direct(list, Matrix::translation(10.25, -4))), roundingError);
 }
 
+TEST(TileCache, AFadedCopySharesTheTilesOfWhatItCopies) {
+    const DrawArt original = artOf({filled(confetti(3), {{1, 0.5f, 0}})});
+    DrawArt copy = original;
+    copy.matrix = Matrix::translation(13, 7);
+    const Rect everywhere{-400, -200, 1000, 500};
+    const DrawList alone{original};
+    const DrawList doubled{original, BeginLayer{.opacity = 0.4, .bounds = everywhere}, copy, EndLayer{}};
+
+    Renderer single({.threads = 2});
+    Renderer twice({.threads = 2});
+    for (int frame = 0; frame < 8; ++frame) {
+        // Whole pixels, so that the copy's tiles stand exactly where it does.
+        const Matrix camera = Matrix::translation(40 - frame * 9, frame * 4 - 20);
+        drawn(single, alone, camera, width, height);
+        EXPECT_LE(difference(drawn(twice, doubled, camera, width, height), direct(doubled, camera)),
+                  roundingError)
+            << "frame " << frame;
+    }
+    EXPECT_GT(single.cachedBytes(), 0u);
+    EXPECT_LT(twice.cachedBytes(), single.cachedBytes() * 3 / 2);
+}
+
 TEST(TileCache, KeepsToItsBudgetAndLetsGoOfOldArt) {
     constexpr std::size_t budget = 1'200'000;
     DrawList list = scene();
