@@ -18,8 +18,6 @@ constexpr int bramReachesOut = 214;
 
 /// A bullet that lands above and left of this point has struck the thief's head.
 constexpr Point headLimit{1078, 761};
-/// From an actor's feet to what the camera centres on.
-constexpr Point toChest{0, -50};
 
 /// While an actor is on these frames of his route. A later row overrides an earlier one.
 constexpr struct {
@@ -36,6 +34,7 @@ constexpr struct {
     {Bram, 550, 1000, {.camera = 5, .zoom = 1.5}},
 };
 
+constexpr std::string_view lastLegsHead = "hitt.boxx_6.head";
 constexpr std::string_view thiefsMouth = "act_1.hitt.boxx_6.head.boxx.mouth";
 constexpr std::string_view bramsMouth = "act_2.hitt.boxx_5.head.mouth";
 constexpr std::string_view odilesMouth = "odile.entrance.figure.head.mouth";
@@ -141,7 +140,7 @@ void Mission1::applyRules() {
     if (takeHit(Bram)) woundBram();
     for (const Role role : {Thief, Bram}) {
         cast(role).advance(slowmotion());
-        anchor(role).setPosition(cast(role).body().position() + toChest);
+        anchor(role).setPosition(cast(role).body().position());
     }
     moveLips();
 }
@@ -164,16 +163,19 @@ void Mission1::grantBulletCameraHit() {
 
 void Mission1::killThief() {
     cast(Thief).actHittAnim = thiefFalls;
-    if (!failed()) cast(Bram).actHittAnim = bramIsPinned;
+    cast(Bram).actHittAnim = bramIsPinned;
     root().muzsfx().stopAll();
     state().run.slowmotion = 1;
 
     const Point wound = state().shots.lastBullet;
     mission().effects.bloodBurst(wound, 0.6);
     if (wound.x > headLimit.x || wound.y > headLimit.y) return;
-    Clip& head = cast(Thief).body().child("head");
-    head.child("boxx").remove();
-    head.add("headState_2", "boxx").setPosition({0, -24});
+    // Only his last leg, at the gate, wears the hood whose head gives way; before he gets there, there is
+    // none.
+    Clip* head = actor(Thief).find(lastLegsHead);
+    if (!head) return;
+    head->child("boxx").remove();
+    head->add("headState_2", "boxx").setPosition({0, -24});
 }
 
 void Mission1::woundBram() {
