@@ -15,12 +15,16 @@ int tenths(double zoom) {
 
 void Camera::zoomCheck() {
     ViewState& view = state().view;
-    // A scripted scene may still be gliding to its anchor, so it zooms about the middle of the screen.
-    const Point centred = toLevel(screenCentre);
     view.zoomed = view.zoom * view.zoomAdjust;
     if (state().bulletCamera.slowbulletOn) state().sway.breath = {};
 
-    centreOn(state().run.act == Act::Scripted ? centred : view.mousePosi * 2 - state().sway.breath);
+    if (state().run.act == Act::Scripted) {
+        // A scripted scene glides to its anchor at the new scale; the camera step takes it there.
+        if (view.camOn != 0) headFor(offsetFor(level().anchor(view.camOn).position()), view.camSpeed);
+        world().setScale(view.zoomed);
+    } else {
+        centreOn(view.mousePosi * 2 - state().sway.breath);
+    }
     view.zoomCheckTimer = view.zoomCheckTimer_st;
     clickZoom();
 }
@@ -63,7 +67,10 @@ void Camera::follow() {
         headFor(state().run.assault() ? keptInScene(offset, levelSize * view.zoomed) : offset, 0.35);
     }
     if (!view.zoomOn && state().run.sniper()) {
-        headFor(screenCentre - levelSize * world().scaleY() / 2, 1);
+        // The overview holds to the bounds of the raised scope, so on a tall screen it rests on the scene's
+        // floor.
+        const Point overview = screenCentre - levelSize * world().scaleY() / 2;
+        headFor(keptInScene(overview, levelSize * view.zoomed), 1);
         state().sway.breath = {};
     }
     view.camSpeed *= slowmotion();
@@ -107,9 +114,16 @@ void Camera::shake() {
         world().moveBy(jolt * shake * slowmotion());
         shake -= slowmotion();
     }
-    // The shaken view of an assault mission stays within the scene, as the steady one does.
-    if (state().run.assault())
-        world().setPosition(keptInScene(world().position(), levelSize * state().view.zoomed));
+    if (state().run.assault()) world().setPosition(heldNearScene(world().position()));
+}
+
+/// Looser than the camera step's bounds: only a strong shake carries the view past the scene's right or
+/// bottom edge, and the next step pulls it back.
+Point Camera::heldNearScene(Point offset) const {
+    const Rect& visible = root().rd.visible;
+    const double zoomed = state().view.zoomed;
+    return {std::max(std::min(offset.x, visible.left), -visible.right * zoomed),
+            std::max(std::min(offset.y, visible.top), -visible.bottom * zoomed)};
 }
 
 }  // namespace torvane

@@ -12,7 +12,8 @@ public:
     Point toScreen(Point inLevel) const { return world().position() + inLevel * state().view.zoomed; }
     Point toLevel(Point onScreen) const { return (onScreen - world().position()) / state().view.zoomed; }
 
-    /// Applies `zoom`, keeping the aim in the middle of the screen.
+    /// Applies `zoom`, keeping the aim in the middle of the screen; in a scripted scene it only scales the
+    /// world and aims the glide at the anchor.
     void zoomCheck();
     /// One step closer; from the overview, that raises the scope.
     void zoomIn();
@@ -26,6 +27,7 @@ public:
 private:
     Point offsetFor(Point inLevel) const { return screenCentre - inLevel * state().view.zoomed; }
     Point keptInScene(Point offset, Point extent) const;
+    Point heldNearScene(Point offset) const;
     void headFor(Point offset, double speed);
     void followAnchor();
     void clickZoom();

@@ -85,8 +85,7 @@ void Scope::holdRifleLow() {
     sniper().gotoAndStop(!alive ? deadFrame : shown == deadFrame ? deadFrame - 1 : shown);
 
     const Point lean{aim.x * 20 / screenSize.x - 10, 10 - aim.y * 20 / screenSize.y};
-    glide(sniper(), (alive ? Point{680, 370} : screenSize) + root().rd.marginTo(Corner::BottomRight) + lean,
-          1, 0.4);
+    glide(sniper(), (alive ? Point{680, 370} : screenSize) + lean, 1, 0.4);
     sniper().setAlpha(1);
     sniper().setVisible(true);
 }
