@@ -39,4 +39,11 @@ bool runOut(T& timer, double step = 1) {
     return false;
 }
 
+/// Takes `step` off a timer that is still running; true from the pass that empties it on.
+template <class T>
+bool runDown(T& timer, double step = 1) {
+    if (timer > 0) timer -= static_cast<T>(step);
+    return timer <= 0;
+}
+
 }  // namespace torvane

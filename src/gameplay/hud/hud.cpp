@@ -71,9 +71,8 @@ void Hud::raiseBanner() {
     Clip& banner = overlay().add("achivBoxx", "achivBoxx");
     banner.setDepth(overlay().child("panell").depth());
     banner.setY(screenSize.y);
-    writeStyled(banner, "title.txx_*", style, root().tx(Text::AchievementEarned, LetterCase::Upper));
-    writeStyled(banner, "name.txx_*", style,
-                root().tx(Section::Achievements, achievement, LetterCase::Upper));
+    writeStyled(banner, "txx_*_1", style, root().tx(Text::AchievementEarned, LetterCase::Upper));
+    writeStyled(banner, "txx_*_2", style, root().tx(Section::Achievements, achievement, LetterCase::Upper));
     banner.child("boxx").gotoAndStop(achievement);
     root().sfxGo(Sfx::Achievement);
 }

@@ -61,12 +61,16 @@ void Markers::pointAtAlerted() {
     const bool stealthy = state().run.sniper() && !people.protectOn && !state().player.energyOn;
     Clip& arrow = hudPiece("alerted");
     arrow.setVisible(people.alertedWho != 0 && state().view.zoomOn && stealthy);
-    if (!arrow.visible()) return;
+    if (people.alertedWho == 0) return;
 
     const Person& person = level().person(people.alertedWho);
-    pointAt(arrow, mission().camera.toScreen(person.position() - Point{0, overheadHeight * person.scaleY()}));
-    arrow.child("boxx").setRotation(pointingDown - arrow.rotation());
-    if (!person.present() || person.killed()) people.alertedWho = 0;
+    if (arrow.visible()) {
+        pointAt(arrow,
+                mission().camera.toScreen(person.position() - Point{0, overheadHeight * person.scaleY()}));
+        arrow.child("boxx").setRotation(pointingDown - arrow.rotation());
+    }
+    // Whoever raised the alarm and is gone or dead leaves it to the next one alerted.
+    if (person.currentFrame() == 1 || person.killed()) people.alertedWho = 0;
 }
 
 void Markers::pointTheWay() {

@@ -62,7 +62,7 @@ void Readouts::showMagazine() {
 void Readouts::splashBlood() {
     Clip& splash = overlay().child("blood.boxx");
     splash.setAlpha(1);
-    splash.setScale(2);
+    splash.setScaleX(2);
 
     Clip& art = splash.child("boxx");
     random().chance(0.5) ? art.setScaleX(-art.scaleX()) : art.setScaleY(-art.scaleY());
@@ -76,7 +76,8 @@ void Readouts::settleBlood() {
 
     Clip& splash = blood.child("boxx");
     splash.setAlpha(approach(splash.alpha(), 1 - state().player.energy / PlayerState::fullEnergy, 0.1));
-    splash.setScale(approach(splash.scaleY(), 1, 0.05));
+    splash.setScaleX(approach(splash.scaleX(), 1, 0.05));
+    splash.setScaleY(approach(splash.scaleY(), 1, 0.05));
 }
 
 }  // namespace torvane

@@ -41,7 +41,11 @@ void Tutor::update() {
 }
 
 bool Tutor::covered() const {
-    return !root().shows(Place::Mission, MenuScreen::Bar) || state().bulletCamera.slowbulletOn;
+    const auto panelShows = [&](MenuScreen panel) { return root().shows(Place::Mission, panel); };
+    return std::ranges::any_of(std::array{MenuScreen::Pause, MenuScreen::Options, MenuScreen::Language,
+                                          MenuScreen::MissionFailed},
+                               panelShows) ||
+           state().bulletCamera.slowbulletOn;
 }
 
 bool Tutor::isOfUse(Lesson lesson) const {

@@ -113,7 +113,7 @@ void Persons::stayAware(Person& person) {
         const int spot = random().pick(1, Waypoint::lastHidingSpot);
         if (spot != person.posi && graph()[person.posi].hidingSpots[spot]) person.posiHide = spot;
     }
-    if (people.protectOn && person.ally && person.alive() && runOut(person.allyCrouchTimer, slowmotion())) {
+    if (people.protectOn && person.ally && person.alive() && runDown(person.allyCrouchTimer, slowmotion())) {
         person.allyCrouchTimer = random().between(90, 180);
         person.willCrouch = static_cast<Stance>(random().pick(1, 3));
     }

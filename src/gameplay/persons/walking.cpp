@@ -79,7 +79,7 @@ void Persons::stride(Person& person, Point toMarker) {
 void Persons::stand(Person& person) {
     person.speed = {0, person.falling ? person.speed.y : 0};
     if (!person.posiTimer) person.posiTimer = 0;
-    if (runOut(*person.posiTimer, slowmotion())) leave(person);
+    if (runDown(*person.posiTimer, slowmotion())) leave(person);
 
     const bool maySlide =
         person.weapon != Arms::None && mission().settings().slides && person.jumpWallTimer <= 0;

@@ -1,5 +1,7 @@
 #include "gameplay/shots/enemy_shots.h"
 
+#include <cmath>
+
 #include "gameplay/mission.h"
 #include "shell/mission/field_list.h"
 
@@ -58,7 +60,7 @@ EnemyShot& EnemyShots::fireAtPlayer(Point muzzle, double scale, const Clip* shoo
     shot.setPosition(muzzle);
     shot.setScale(scale);
     shot.setRotation(random().between(0, 360));
-    if (shooter) shot.setDepth(shooter->depth() + (shot.depth() > shooter->depth() ? 1 : 0));
+    if (shooter) shot.setDepth(shooter->depth() + 1);
     shot.aim.clear();
     shot.timer = 10;
 
@@ -73,13 +75,14 @@ void EnemyShots::enemyBulletGo(const Person& shooter) {
     const Point offset = muzzleOffset(shooter.willCrouch, shooter.aimSide || protect) * shooter.scaleY();
     const Point muzzle = shooter.position() + Point{offset.x * *shooter.side, offset.y};
     EnemyShot& shot = fireAtPlayer(muzzle, shooter.scaleY(), &shooter);
+    shot.setScaleX(std::abs(shooter.scaleX()));
     if (shooter.attackAim.empty()) return;
 
     shot.aim = shooter.attackAim;
     shot.setRotation(0);
     const Point toTarget = level().child(shot.aim).position() - muzzle;
     shot.speed = velocityAlong(protect ? toTarget + shooter.attackAdjust * 2 : toTarget, tracerSpeed);
-    shot.child("boxx_1").setRotation(angleOf(shot.speed));
+    shot.child("boxx_1").setRotation(angleOf(toTarget));
     shot.child("boxx_2").setRotation(90 * *shooter.side);
     if (!state().run.assault()) return;
 

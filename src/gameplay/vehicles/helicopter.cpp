@@ -18,7 +18,8 @@ constexpr double lastFallFrame = 11;
 constexpr double wreckFrame = 12;
 
 constexpr double takeOffTime = 120;
-/// In degrees. It leans by how far it has to go, and a long leg would otherwise turn it on its back.
+/// In degrees. It leans by how far it has to go, and a leg across the scene would otherwise stand it on its
+/// nose or turn it on its back.
 constexpr double steepestLean = 35;
 constexpr int burstLength = 10;
 constexpr double burstPause = 120;
@@ -61,7 +62,7 @@ bool Helicopter::takeHit(double power) {
     if (stade == Stade::Choosing || stade == Stade::Flying) {
         stade = Stade::Flying;
         timer = 30;
-        sY = std::min(sY + 200 * scaleY(), crashPosiY);
+        sY += 200 * scaleY();
     }
     mission().effects.explosionGo(centre(), scaleY());
     return true;
