@@ -10,6 +10,7 @@ constexpr int lastGuard = 6;
 
 // Waypoints of the banker's walk.
 constexpr int lounge = 1;
+constexpr int farEnd = 5;
 constexpr int stairHead = 7;
 constexpr int basin = 8;
 
@@ -65,7 +66,8 @@ bool BankerContract::failed() const {
 }
 
 void BankerContract::giveHint() {
-    if (banker().alive() && !doorOpen()) {
+    // Not while he turns at the far end of the middle floor.
+    if (banker().alive() && banker().x() > waypoint(farEnd).x() && !doorOpen()) {
         hint(banker());
         slowForHint(0.1);
     }

@@ -23,6 +23,13 @@ bool amongDeckchairs(const Person& person) {
     return person.x() >= 300 && person.y() >= 735;
 }
 
+/// Through the scope a bystander is drawn only near the screen: within 50 of its sides and top, and 160 of
+/// its foot. He is measured by his whole figure, so none is left out who shows at the edge.
+bool nearTheScreen(const Clip& bystander, const Rect& visible) {
+    const Rect near{visible.left - 50, visible.top - 50, visible.right + 50, visible.bottom + 160};
+    return near.intersects(bystander.stageBounds());
+}
+
 bool onDivingStage(const Person& person) {
     return person.x() > 852 && person.y() < 523;
 }
@@ -73,11 +80,15 @@ void Mission11::runBystander(int number) {
     constexpr int idleFrames = 208;
     constexpr int lastDeathFrame = 30;
     Clip& bystander = actor(number);
+    // He starts in the frame that he is hit, and is down from the next.
     if (takeHit(number)) {
+        bystander.gotoAndStop(2);
         mission().effects.bloodBurst(bystander.position(), 0.3);
+    } else if (aa.actHited[number] == ActorHit::Handled && !bystander.find("fallen")) {
         bystander.gotoAndStop(3);
         dressPerson(bystander.child("fallen"), {.look = civilianLook(number)});
     }
+    bystander.setVisible(!state().view.zoomOn || nearTheScreen(bystander, root().rd.visible));
     if (Clip* fallen = bystander.find("fallen")) {
         fallen->gotoAndStop(std::min(fallen->currentFrame() + 1, lastDeathFrame));
     } else {
