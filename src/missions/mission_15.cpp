@@ -33,8 +33,9 @@ void Mission15::runStages() {
         startObjective(1);
     }
     for (int number = FirstRacer; number <= Target; ++number) {
-        if (aa.timer >= startTimes.at(number - 1) && !std::exchange(racers[number].on, true))
-            root().sfxGo(rumble);
+        // Only the first cart is heard setting off.
+        const bool starts = aa.timer >= startTimes.at(number - 1) && !std::exchange(racers[number].on, true);
+        if (starts && number == FirstRacer) root().sfxGo(rumble);
     }
 }
 

@@ -194,7 +194,10 @@ void BowSpray::move(Drop& drop, Clip& clip) {
         clip.moveBy(drop.speed);
         drop.speed = drop.speed * 0.95;
         double& fall = drop.speed.y;
-        fall = fall < -0.5 ? fall * 0.85 : std::max(fall, 1.0) * 1.2;
+        // One step after another, so a drop that stops rising starts falling in the same frame.
+        if (fall < -0.5) fall *= 0.85;
+        if (fall >= -0.5 && fall < 1) fall = 1;
+        if (fall >= 1) fall *= 1.2;
         if (fall >= 12) drop = {.timer = random().between(1, 11)};
     } else if (runOut(drop.timer, 1)) {
         drop = {.flying = true, .speed = {random().between(-10, 10), random().between(-10, 10)}};

@@ -103,6 +103,20 @@ TEST_F(WorldMapTest, RevealsEarnedPinsOneAtATimeFromTheHighest) {
     EXPECT_EQ(root().lvl, 3);
 }
 
+TEST_F(WorldMapTest, ARevealedStageBurstsIntoStarsFromTheFrameAfter) {
+    save() = {};
+    for (const int won : {1, 2}) save().lvl[won] = 3;
+    openMapAt(2);
+    stepUntil([&] { return save().lvl[101] == missionOpen; });
+    const Clip& burst = root().screen()->child("burstAnim.boxx");
+    EXPECT_FALSE(burst.visible());
+    driver.step();
+    EXPECT_TRUE(burst.visible());
+    for (int shard = 1; shard <= 10; ++shard) {
+        EXPECT_EQ(burst.child(numbered("m", shard)).currentFrame(), 2) << "m_" << shard;
+    }
+}
+
 TEST_F(WorldMapTest, TheLastPinLeadsToTheTeaserOnceTheCampaignIsWon) {
     save().stamina = 0;
     openBriefOf(teaserPin);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "shell/game_root.h"
 #include "stage/random.h"
@@ -74,26 +75,44 @@ void MapPin::highlight(bool lit) {
 }
 
 void Burst::onCreated() {
-    for (int i = 1; i <= shardCount; ++i) {
-        shards_.push_back({.clip = &child(numbered("m", i)),
-                           .speed = {random().between(-10, 10), random().between(-10, 10)},
-                           .spin = random().between(-60, 60),
-                           .framesUntilFade = random().pick(5, 65)});
-    }
+    // Nothing shows until the shards have been given their kind and their looks.
+    setVisible(false);
+    for (int i = 1; i <= shardCount; ++i) shards_.push_back({.clip = &child(numbered("m", i))});
     attach("fly", [this] { fly(); });
 }
 
 void Burst::setKind(Kind kind) {
-    for (const Shard& shard : shards_) shard.clip->gotoAndStop(static_cast<int>(kind));
+    kind_ = kind;
+}
+
+void Burst::launch(Shard& shard) {
+    shard.speed = {random().between(-10, 10), random().between(-10, 10)};
+    shard.spin = random().between(-5, 5);
+    Clip& clip = *shard.clip;
+    clip.setScaleX(random().between(0.5, 1.5));
+    clip.setScaleY(random().between(0.5, 1.5));
+    clip.gotoAndStop(static_cast<int>(kind_));
+    clip.child("boxx").gotoAndStop(random().pick(1, 3));
+    if (random().between(0, 100) <= 50) clip.setScaleX(-clip.scaleX());
+    shard.framesUntilFade = random().between(5, 65);
 }
 
 void Burst::fly() {
-    for (auto& [clip, speed, spin, framesUntilFade] : shards_) {
-        clip->moveBy(speed);
-        clip->setRotation(clip->rotation() + spin);
-        speed = speed * 0.9;
-        spin *= 0.8;
-        if (--framesUntilFade < 0) clip->setAlpha(std::max(0.0, clip->alpha() - 0.1));
+    setVisible(true);
+    const bool first = !std::exchange(launched_, true);
+    for (Shard& shard : shards_) {
+        if (first) launch(shard);
+        Clip& clip = *shard.clip;
+        clip.moveBy(shard.speed);
+        clip.setRotation(clip.rotation() + shard.spin);
+        shard.speed = shard.speed * 0.9;
+        shard.spin *= 0.8;
+        if (clip.alpha() <= 0) continue;
+        if (shard.framesUntilFade > 0) {
+            --shard.framesUntilFade;
+        } else {
+            clip.setAlpha(std::max(0.0, clip.alpha() - 0.1));
+        }
     }
 }
 

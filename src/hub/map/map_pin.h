@@ -31,13 +31,16 @@ private:
     struct Shard {
         Clip* clip;
         Point speed;
-        double spin;
-        int framesUntilFade;
+        double spin = 0;
+        double framesUntilFade = 0;
     };
 
     void onCreated() override;
     void fly();
+    void launch(Shard& shard);
 
+    Kind kind_ = Kind::Campaign;
+    bool launched_ = false;
     std::vector<Shard> shards_;
 };
 
