@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
 #include "hub/map/map_camera.h"
 #include "shell/screen.h"
 #include "stage/drawing.h"
+#include "stage/text_field.h"
 #include "support/driven_game.h"
 
 namespace torvane {
@@ -115,6 +116,17 @@ TEST_F(WorldMapTest, ARevealedStageBurstsIntoStarsFromTheFrameAfter) {
     for (int shard = 1; shard <= 10; ++shard) {
         EXPECT_EQ(burst.child(numbered("m", shard)).currentFrame(), 2) << "m_" << shard;
     }
+}
+
+TEST_F(WorldMapTest, TheBriefLeadsEachNeedToItsFigureWithDotsThatKeepTheNameFullSize) {
+    openBriefOf(7);
+    for (int row = 1; row <= 3; ++row) {
+        const auto& field =
+            root().screen()->child<TextField>(numbered("lvlOn.warning.boxx.txx", row + 1) + "_1");
+        EXPECT_THAT(field.text(), testing::MatchesRegex("[A-Z ]+(\\. ){10,}")) << "row " << row;
+        EXPECT_EQ(field.fitScale(), 1) << field.text();
+    }
+    EXPECT_EQ(root().screen()->child<TextField>("lvlOn.warning.boxx.txx_5_1").text(), "");
 }
 
 TEST_F(WorldMapTest, TheLastPinLeadsToTheTeaserOnceTheCampaignIsWon) {

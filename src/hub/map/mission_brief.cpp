@@ -7,6 +7,7 @@
 #include "shell/text/unicode.h"
 #include "shell/weapon_picture.h"
 #include "stage/random.h"
+#include "stage/text_field.h"
 
 namespace torvane {
 namespace {
@@ -30,7 +31,29 @@ const Need* needInRow(const std::vector<Need>& needs, int row) {
     return row <= std::ssize(needs) ? &needs[static_cast<std::size_t>(row - 1)] : nullptr;
 }
 
+std::string withDots(std::string_view name, std::string_view dot, int dots) {
+    std::string text(name);
+    for (int i = 0; i < dots; ++i) text += dot;
+    return text;
+}
+
 }  // namespace
+
+void LeaderRow::show(const GameClip& owner, std::string_view path, std::string_view name) {
+    if (name == shown_) return;
+    shown_ = name;
+    TextField& field = writeStyled(owner, path, owner.root().txType(), withDots(name, dot_, dots_));
+    if (name.empty() || field.fitScale() >= 1) return;
+    // The leader runs to the end of the row and no further; the name keeps its size.
+    int fits = 0;
+    int tooMany = dots_;
+    while (tooMany - fits > 1) {
+        const int tried = (fits + tooMany) / 2;
+        field.setText(withDots(name, dot_, tried));
+        (field.fitScale() >= 1 ? fits : tooMany) = tried;
+    }
+    field.setText(withDots(name, dot_, fits));
+}
 
 void MissionBrief::setUp() {
     button("mc_1").setUp(Icon::Armory, tx(Text::Weapons));
@@ -99,7 +122,13 @@ void MissionBrief::listNeeds() {
     for (int row = 1; row <= briefRows; ++row) {
         const Need* need = needInRow(needs, row);
         const std::string blank = row == 1 ? "[" + tx(Text::NoNeeds, Upper) + "]" : "";
-        write(numbered("warning.boxx.txx", row + 1) + "_*", need ? tx(nameOf(need->stat), Upper) : blank);
+        const std::string path = numbered("warning.boxx.txx", row + 1) + "_*";
+        if (need) {
+            rows_.at(row - 1).show(*this, path, tx(nameOf(need->stat), Upper));
+        } else {
+            rows_.at(row - 1).clear();
+            write(path, blank);
+        }
         write(numbered("warning.boxx.txx", row + 5), need ? figureOf(*need) : "");
         const bool met = need && meets(userVars(), weapon, *need);
         child(numbered("warning.boxx.specFx", row)).setVisible(need && !met);
@@ -147,7 +176,8 @@ void CatchUpOffer::price() {
 void CatchUpOffer::listMissing() {
     for (int row = 1; row <= offerRows; ++row) {
         const Need* need = needInRow(missing_, row);
-        write(numbered("rows.txx", row + 2) + "_*", need ? tx(nameOf(need->stat), Upper) : "");
+        rows_.at(row - 1).show(*this, numbered("rows.txx", row + 2) + "_*",
+                               need ? tx(nameOf(need->stat), Upper) : "");
         write(numbered("rows.txx", row + 6), need ? figureOf(*need) : "");
         child(numbered("rows.plate", row)).setVisible(need != nullptr);
     }
