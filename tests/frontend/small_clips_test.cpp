@@ -46,6 +46,15 @@ TEST_F(SmallClips, ARandomDelaySetsItsHolderPlaying) {
     stepUntil([&] { return holder.playing(); }, 85);
 }
 
+TEST_F(SmallClips, PressesGoThroughTheSheenToWhatLiesBeneath) {
+    const Point middle{380, 290};
+    Clip& beneath = root().stage().pointer().targetAt(middle);
+    Clip& sheen = place("Symbol21_267", 1);
+    sheen.setPosition(middle);
+    ASSERT_TRUE(sheen.stageBounds().contains(middle));
+    EXPECT_EQ(&root().stage().pointer().targetAt(middle), &beneath);
+}
+
 TEST_F(SmallClips, ParticlesThatBlowAwayComeBack) {
     for (const char* symbol : {"mainMenuAnimcopy", "Symbol176_1139", "Symbol176copy_1323"}) {
         const Clip& particle = place(symbol, 1).child("m_3");
