@@ -68,9 +68,9 @@ void Camera::follow() {
     }
     if (!view.zoomOn && state().run.sniper()) {
         // The overview holds to the bounds of the raised scope, so on a tall screen it rests on the scene's
-        // floor.
+        // floor. Across a screen wider than those bounds allow, it stays centred.
         const Point overview = screenCentre - levelSize * world().scaleY() / 2;
-        headFor(keptInScene(overview, levelSize * view.zoomed), 1);
+        headFor(keptInScene(overview, levelSize * view.zoomed, overview), 1);
         state().sway.breath = {};
     }
     view.camSpeed *= slowmotion();
@@ -97,14 +97,15 @@ void Camera::headFor(Point offset, double speed) {
     state().view.camSpeed = speed;
 }
 
-/// A scene too small for the screen is centred on it.
-Point Camera::keptInScene(Point offset, Point extent) const {
-    const auto keep = [](double value, double least, double most) {
-        return least > most ? (least + most) / 2 : std::clamp(value, least, most);
-    };
+Point Camera::keptInScene(Point offset, Point extent, std::optional<Point> whenTooSmall) const {
     const Rect& visible = root().rd.visible;
-    return {keep(offset.x, visible.right - extent.x, visible.left),
-            keep(offset.y, visible.bottom - extent.y, visible.top)};
+    const Point least{visible.right - extent.x, visible.bottom - extent.y};
+    const Point most{visible.left, visible.top};
+    const Point tooSmall = whenTooSmall.value_or((least + most) / 2);
+    const auto keep = [](double value, double low, double high, double otherwise) {
+        return low <= high ? std::clamp(value, low, high) : otherwise;
+    };
+    return {keep(offset.x, least.x, most.x, tooSmall.x), keep(offset.y, least.y, most.y, tooSmall.y)};
 }
 
 void Camera::shake() {

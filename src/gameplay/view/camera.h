@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "gameplay/mission_part.h"
 
 namespace torvane {
@@ -26,7 +28,9 @@ public:
 
 private:
     Point offsetFor(Point inLevel) const { return screenCentre - inLevel * state().view.zoomed; }
-    Point keptInScene(Point offset, Point extent) const;
+    /// Keeps a scene of this extent over the whole screen. One too small for the screen is centred on it, or
+    /// left where `whenTooSmall` says.
+    Point keptInScene(Point offset, Point extent, std::optional<Point> whenTooSmall = {}) const;
     Point heldNearScene(Point offset) const;
     void headFor(Point offset, double speed);
     void followAnchor();
