@@ -107,6 +107,31 @@ TEST_F(Controlled, TheSliderLowersTheScopeAndTheTriggerRaisesItWithoutFiring) {
     EXPECT_EQ(shots(), 0);
 }
 
+// The lowered scope shows the scene at a size of its own, but keeps to the bounds of the raised one: on a
+// tall screen it rests on the scene's floor, and only where those bounds leave no room across does it centre.
+TEST(Overview, KeepsToTheRaisedScopesBoundsOnEveryScreen) {
+    constexpr struct {
+        PixelSize size;
+        Point world;
+    } cases[] = {
+        {{800, 480}, {-80, -48}},
+        {{1024, 768}, {-200, -84}},
+        {{1920, 1080}, {-112, -67.2}},
+        {{2400, 1080}, {-240, -144}},
+    };
+    for (const auto& [size, world] : cases) {
+        MissionGame game(1, {.size = size});
+        game.startInControl(3);
+        const TouchZones zones{{game.root().rd.adjustX, game.root().rd.adjustY}};
+        game.driver.tap(zones.zoomSlider() - Point{0, 120});
+        game.driver.step();
+        ASSERT_FALSE(game.state().view.zoomOn);
+        const Point shown = game.root().child("cnt").position();
+        EXPECT_NEAR(shown.x, world.x, 0.01) << size.width << " x " << size.height;
+        EXPECT_NEAR(shown.y, world.y, 0.01) << size.width << " x " << size.height;
+    }
+}
+
 TEST_F(Controlled, AReloadLowersTheScopeAndComesBackToTheAim) {
     state().view.mousePosi = {100, 50};
     state().weapon.mag = 0;
