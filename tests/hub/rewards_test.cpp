@@ -218,5 +218,19 @@ TEST(Teaser, TypesEveryBlockAndLeadsBackToTheMap) {
     EXPECT_TRUE(game.shows(MenuScreen::WorldMap));
 }
 
+TEST(Teaser, LightsTheStarsByTheEndOfTheLastLineInEveryLanguage) {
+    for (int language = 1; language <= languageCount; ++language) {
+        SCOPED_TRACE(language);
+        RewardsGame game;
+        game.root().chooseLanguage(Language{language});
+        game.openInHub(MenuScreen::Teaser);
+        const Clip& stars = game.root().screen()->child("starsBoxx");
+        game.stepUntil([&] { return game.number("submenuu.boxx.aa.txxWritingNb") == 5; });
+        EXPECT_FALSE(stars.visible());
+        game.stepUntil([&] { return game.number("submenuu.boxx.aa.txxWritingNb") == 6; });
+        EXPECT_TRUE(stars.visible());
+    }
+}
+
 }  // namespace
 }  // namespace torvane

@@ -1,5 +1,7 @@
 #include "hub/rewards/teaser_screen.h"
 
+#include <algorithm>
+
 #include "shell/text/unicode.h"
 #include "stage/fields.h"
 
@@ -54,12 +56,14 @@ void TeaserScreen::type() {
     }
     aa.txxWritingTimer = framesBetweenSteps;
     aa.txxWriting += charactersPerStep;
-    if (aa.txxWritingNb == blockCount && aa.txxWriting >= starsAtCharacter) {
+    const std::string& block = aa.txx[aa.txxWritingNb];
+    // A short last line, as in Chinese or Korean, has the stars come when it is typed out.
+    const bool starsDue = aa.txxWriting >= std::min(starsAtCharacter, textLength(block));
+    if (aa.txxWritingNb == blockCount && starsDue) {
         child("starsBoxx").setVisible(true);
         child("starsBoxx").gotoAndStop(2);
     }
 
-    const std::string& block = aa.txx[aa.txxWritingNb];
     write(numbered("txxBoxx.txx_*", aa.txxWritingNb), textPrefix(block, aa.txxWriting));
     if (aa.txxWriting < textLength(block)) return;
     aa.txxWriting = 0;
