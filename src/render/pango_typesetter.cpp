@@ -82,6 +82,48 @@ double shareBeforeAnchor(TextAlign align) {
     return align == TextAlign::Start ? 0 : align == TextAlign::Middle ? 0.5 : 1;
 }
 
+/// Holds Korean words together with word joiners, since the general rules break between any two syllables
+/// while Korean breaks at spaces only.
+std::string keepKoreanWordsWhole(const char* text) {
+    constexpr std::string_view joiner = "\u2060";
+    std::string joined;
+    bool korean = false;
+    bool inWord = false;
+    for (const char* at = text; *at; at = g_utf8_next_char(at)) {
+        const gunichar character = g_utf8_get_char(at);
+        const bool space = g_unichar_isspace(character);
+        const bool hangul = g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL;
+        if (inWord && !space && (korean || hangul)) joined += joiner;
+        joined.append(at, static_cast<std::size_t>(g_utf8_next_char(at) - at));
+        inWord = !space;
+        korean = hangul;
+    }
+    return joined;
+}
+
+/// Where `offset` of the joined text stands in the text before the joiners went in.
+std::size_t withoutJoiners(std::string_view joined, std::size_t offset) {
+    std::size_t joiners = 0;
+    for (std::size_t at = joined.find("\u2060"); at < offset; at = joined.find("\u2060", at + 1)) ++joiners;
+    return offset - joiners * 3;
+}
+
+/// Narrows a wrapped layout as far as it keeps its number of lines, which evens them out.
+void balance(PangoLayout* layout, std::string_view text) {
+    const int lines = pango_layout_get_line_count(layout);
+    const auto paragraphs = std::count(text.begin(), text.end(), '\n') + 1;
+    if (lines <= paragraphs) return;
+    constexpr int closeEnough = static_cast<int>(layoutEm * PANGO_SCALE / 64);
+    int wide = pango_layout_get_width(layout);
+    int narrow = 0;
+    while (wide - narrow > closeEnough) {
+        const int middle = narrow + (wide - narrow) / 2;
+        pango_layout_set_width(layout, middle);
+        (pango_layout_get_line_count(layout) > lines ? narrow : wide) = middle;
+    }
+    pango_layout_set_width(layout, wide);
+}
+
 }  // namespace
 
 class PangoTypesetter::Fonts {
@@ -99,9 +141,6 @@ public:
     Object<PangoLayout> layOut(const TextRequest& request) const {
         Object<PangoLayout> layout(pango_layout_new(context_.get()));
         pango_layout_set_font_description(layout.get(), describe(request.font).get());
-        if (request.wrapWidth) {
-            pango_layout_set_width(layout.get(), std::max(1, toPangoUnits(*request.wrapWidth, request.font)));
-        }
         if (request.font.letterSpacing != 0) {
             const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
             const int spacing = toPangoUnits(request.font.letterSpacing, request.font);
@@ -109,8 +148,13 @@ public:
             pango_layout_set_attributes(layout.get(), attributes.get());
         }
         const std::string text(request.text);
-        pango_layout_set_text(layout.get(), Handle<char, g_free>(g_utf8_make_valid(text.c_str(), -1)).get(),
-                              -1);
+        const std::string joined =
+            keepKoreanWordsWhole(Handle<char, g_free>(g_utf8_make_valid(text.c_str(), -1)).get());
+        pango_layout_set_text(layout.get(), joined.c_str(), static_cast<int>(joined.size()));
+        if (request.wrapWidth) {
+            pango_layout_set_width(layout.get(), std::max(1, toPangoUnits(*request.wrapWidth, request.font)));
+            balance(layout.get(), request.text);
+        }
         return layout;
     }
 
@@ -180,6 +224,8 @@ TextBlock PangoTypesetter::set(const TextRequest& request) {
         fonts_->trace(line, {scale, 0, 0, scale, -width * shareBeforeAnchor(request.align), baseline},
                       block.outline);
         block.width = std::max(block.width, width);
+        block.lineStarts.push_back(
+            withoutJoiners(pango_layout_get_text(layout.get()), static_cast<std::size_t>(line.start_index)));
         ++block.lineCount;
     }
     return block;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stage/path.h"
 
@@ -24,8 +25,10 @@ struct TextRequest {
     std::string_view text;  ///< UTF-8; a line feed starts a new line.
     Font font;
     TextAlign align = TextAlign::Start;
-    /// Lines break between words (and between CJK characters) to stay within it. A word that is wider
-    /// on its own stays whole, and shows in the block's width.
+    /// Lines break between words (and between Chinese characters, never before closing punctuation nor
+    /// after opening punctuation; Korean only at spaces) to stay within it. Wrapped lines come out balanced:
+    /// as narrow as they can be in as many lines, so that no last line holds a lone word. A word that is
+    /// wider on its own stays whole, and shows in the block's width.
     std::optional<double> wrapWidth;
     double lineHeight = 1.2;  ///< From baseline to baseline, in ems.
 };
@@ -34,9 +37,10 @@ struct TextRequest {
 struct TextBlock {
     Path outline;
     int lineCount = 0;
-    double width = 0;       ///< The advance of the widest line.
-    double capHeight = 0;   ///< Of the requested font.
-    int missingGlyphs = 0;  ///< Characters that no font has.
+    double width = 0;                     ///< The advance of the widest line.
+    double capHeight = 0;                 ///< Of the requested font.
+    int missingGlyphs = 0;                ///< Characters that no font has.
+    std::vector<std::size_t> lineStarts;  ///< Byte offsets into the text.
 };
 
 /// Turns text into outlines, taking characters that the font lacks from fallback fonts.

@@ -50,6 +50,40 @@ TEST(Languages, EveryCharacterHasAGlyph) {
     }
 }
 
+/// Every text of a language, set at widths from a narrow column to a wide panel, line by line.
+template <class Check>
+void everyWrapOf(Language language, Check check) {
+    for (const auto& row : table().rows()) {
+        const std::string& text = row[englishCell + static_cast<std::size_t>(language) - 1];
+        for (const double width : {70, 120, 190, 280, 420}) {
+            const TextBlock block =
+                sharedArt().typesetter().set({.text = text, .font = {.size = 20}, .wrapWidth = width});
+            for (std::size_t line = 1; line < block.lineStarts.size(); ++line) {
+                const std::string_view before = std::string_view(text).substr(0, block.lineStarts[line]);
+                check(before, std::string_view(text).substr(block.lineStarts[line]));
+            }
+        }
+    }
+}
+
+TEST(Languages, KoreanBreaksOnlyAtSpaces) {
+    everyWrapOf(Language::Korean, [](std::string_view before, std::string_view after) {
+        EXPECT_TRUE(before.ends_with(' ') || before.ends_with('\n')) << before << " / " << after;
+    });
+}
+
+TEST(Languages, ChineseKeepsPunctuationWithItsWords) {
+    const std::string_view closing[]{"。", "，", "！", "？", "、", "：", "；",
+                                     "」", "』", "）", "》", "”",  "…"};
+    const std::string_view opening[]{"「", "『", "（", "《", "“"};
+    everyWrapOf(Language::Chinese, [&](std::string_view before, std::string_view after) {
+        for (const std::string_view mark : closing)
+            EXPECT_FALSE(after.starts_with(mark)) << before << " / " << after;
+        for (const std::string_view mark : opening)
+            EXPECT_FALSE(before.ends_with(mark)) << before << " / " << after;
+    });
+}
+
 class InEachLanguage : public TestWithParam<int>, public DrivenGame {
 protected:
     InEachLanguage() {
