@@ -9,7 +9,6 @@ namespace torvane {
 namespace {
 
 struct Standing {
-    std::string_view name;
     double entersFrom;
     Point place;
     double easing;
@@ -17,9 +16,7 @@ struct Standing {
 
 const Standing& standingOf(Member member) {
     static constexpr std::array<Standing, allMembers.size()> lineUp{
-        {{"Quillan Vorlan", -2000, {192, 290}, 0.2},
-         {"Bram Pellow", -1000, {383, 290}, 0.4},
-         {"Mirel Tansey", 1800, {590, 290}, 0.3}}};
+        {{-2000, {192, 290}, 0.2}, {-1000, {383, 290}, 0.4}, {1800, {590, 290}, 0.3}}};
     return lineUp.at(static_cast<std::size_t>(member) - 1);
 }
 
@@ -41,7 +38,7 @@ void Wardrobe::setUp() {
     pin("panell_1.title_1", Corner::TopLeft);
     for (const Member member : allMembers) {
         figure(member).setX(standingOf(member).entersFrom);
-        button(buttonOf(member)).setUp(Icon::GoOn, std::string(standingOf(member).name)).aa.uppercase = false;
+        button(buttonOf(member)).setUp(Icon::GoOn, nameOf(member));
     }
     for (int arrow = 1; arrow <= 4; ++arrow) button(numbered("panell_2.mc", arrow)).setUp(Icon::GoOn);
     button("panell_2.mc_5").setUp(Icon::Yes, tx(Text::Equip));
@@ -51,6 +48,10 @@ void Wardrobe::setUp() {
     dressSquad();
     userVars().newSwag = 0;
     root().ambiantSfx(Ambience::None);
+}
+
+std::string Wardrobe::nameOf(Member member) const {
+    return tx(Text::FirstMemberName + (static_cast<int>(member) - 1));
 }
 
 void Wardrobe::prog() {
@@ -204,7 +205,7 @@ void Wardrobe::moveRoom() const {
 void Wardrobe::showPanels() {
     child("panell_1").setVisible(aa.stade == State::Members);
     child("panell_2").setVisible(aa.stade == State::Items);
-    label("topBar.title_1").aa.txx = aa.stade == State::Members ? "" : standingOf(aa.perso).name;
+    label("topBar.title_1").aa.txx = aa.stade == State::Members ? "" : nameOf(aa.perso);
     for (const Garment garment : allGarments) showItem(garment);
     write("panell_2.cashBoxx.txx", std::to_string(cost()));
     button("panell_2.mc_5").aa.blocked = triesLockedItem();

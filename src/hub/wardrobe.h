@@ -52,6 +52,7 @@ private:
     double overflow() const;
     void showPanels();
     void showItem(Garment garment);
+    std::string nameOf(Member member) const;
 
     Record aa;
 };

@@ -72,17 +72,17 @@ void ControlDisplay::showGauges() {
     for (int part = 1; part <= 4; ++part)
         group.child(numbered("gage", part))
             .setVisible(root().userVars.tuto[part <= 2 ? 5 : 6] != Tutorial::NotShown);
-    showGauge(gauges.wind, group.child("gage_1"), Text::Wind, " (km/h)");
-    showGauge(gauges.distance, group.child("gage_3"), Text::Distance, " (m)");
+    showGauge(gauges.wind, group.child("gage_1"), Text::Wind, Text::SpeedUnit);
+    showGauge(gauges.distance, group.child("gage_3"), Text::Distance, Text::DistanceUnit);
     group.child("gage_2").gotoAndStop(roundHalfUp(gauges.wind.gage / 4 + 51));
     group.child("gage_4").gotoAndStop(roundHalfUp(gauges.distance.gage / 2) + 1);
 }
 
-void ControlDisplay::showGauge(const Gauge& gauge, Clip& wheel, Text title, std::string_view unit) {
+void ControlDisplay::showGauge(const Gauge& gauge, Clip& wheel, Text title, Text unit) {
     wheel.child("boxx").gotoAndStop(roundHalfUp(gauge.gageFrame));
     writeStyled(wheel, "txx", root().txType(), std::to_string(gauge.shownSetting()));
     Caption& caption = wheel.child<Label>("title_1").aa;
-    caption.txx = root().tx(title, LetterCase::Upper).append(unit);
+    caption.txx = root().tx(title, LetterCase::Upper) + " (" + root().tx(unit) + ")";
     caption.uppercase = false;
 }
 
@@ -100,13 +100,17 @@ void ControlDisplay::showInfoBubble() {
 
     Clip& panel = opening.child("boxx");
     if (gauges.gageCercleTypee == BubbleSubject::Flag) {
-        fillBubble(panel, 1, Text::Wind, std::to_string(gauges.wind.shownValue()) + "km/h");
+        fillBubble(panel, 1, Text::Wind, withUnit(gauges.wind.shownValue(), Text::SpeedUnit));
     } else if (gauges.gageCercleTypee == BubbleSubject::Person) {
-        fillBubble(panel, 1, Text::Distance, std::to_string(gauges.distance.shownValue()) + "m");
+        fillBubble(panel, 1, Text::Distance, withUnit(gauges.distance.shownValue(), Text::DistanceUnit));
     } else {
         const auto& info = level().child<InfoMarker>(numbered("info", gauges.gageCercleNb));
         fillBubble(panel, 2, Text{info.titlee}, root().tx(Text{info.desc}, LetterCase::Upper));
     }
+}
+
+std::string ControlDisplay::withUnit(int value, Text unit) {
+    return std::to_string(value) + "\u00a0" + root().tx(unit);
 }
 
 void ControlDisplay::fillBubble(Clip& panel, int frame, Text title, const std::string& text) {

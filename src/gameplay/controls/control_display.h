@@ -15,7 +15,9 @@ private:
     void showZoomSlider();
     void showReloadButton();
     void showGauges();
-    void showGauge(const Gauge& gauge, Clip& wheel, Text title, std::string_view unit);
+    void showGauge(const Gauge& gauge, Clip& wheel, Text title, Text unit);
+    /// A reading with its unit, which never wraps onto a line of its own.
+    std::string withUnit(int value, Text unit);
     void showInfoBubble();
     void fillBubble(Clip& panel, int frame, Text title, const std::string& text);
 };

@@ -15,7 +15,7 @@ constexpr std::array<LanguageRow, languageCount> languages{{
     {"English", "en", 1},
     {"Deutsch", "de", 1},
     {"Pусский", "ru", 2},
-    {"Türk", "tr", 2},
+    {"Türkçe", "tr", 2},
     {"Español", "es", 1},
     {"Italiano", "it", 1},
     {"Português", "pt", 1},

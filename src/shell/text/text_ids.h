@@ -177,6 +177,9 @@ enum class Text {
     FirstTeaserLine = 258,  ///< Up to 265.
     FollowUs = 267,
     OpeningCaption = 270,
+    FirstMemberName = 271,  ///< The three members' full names.
+    SpeedUnit = 274,
+    DistanceUnit = 275,
     FindItUnderWeapons = 290,
     FindItInTheWardrobe = 291,
     GoesOnByItself = 292,
