@@ -157,6 +157,15 @@ TEST_P(InEachLanguage, ThePanelsAndEverySubtitleAreLegible) {
     }
 }
 
+/// The reload button's word is short enough in every language to stand at its full size beside the trigger.
+TEST_P(InEachLanguage, TheReloadButtonKeepsItsWordAtFullSize) {
+    root().lvl = 10;
+    root().gotoGameplay();
+    driver.step(30);
+    const auto& label = root().child<TextField>(numbered("interr.gameplay.reloadd.txx", root().txType()));
+    EXPECT_GE(label.fitScale(), 0.9) << label.text();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, InEachLanguage, Range(1, languageCount + 1));
 
 }  // namespace

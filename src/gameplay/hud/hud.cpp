@@ -10,7 +10,6 @@ namespace torvane {
 namespace {
 
 constexpr int achievementCheckInterval = 30;
-constexpr Text reloadCaption = Text::FirstStat + (static_cast<int>(Stat::Reload) - 1);
 constexpr int alertFlashFrame = 5;
 /// What is left on `staminaTimer` when the attempt is paid for.
 constexpr int staminaDue = 60;
@@ -20,7 +19,8 @@ constexpr int firstPaidMission = 3;
 }  // namespace
 
 void Hud::setUp() {
-    writeStyled(hudPiece("reloadd"), "txx_*", root().txType(), root().tx(reloadCaption, LetterCase::Upper));
+    writeStyled(hudPiece("reloadd"), "txx_*", root().txType(),
+                root().tx(Text::ReloadButton, LetterCase::Upper));
     overlay().child<SubtitleBar>("dialBoxx").lowerLine(root().rd.adjustY);
     overlay().child("ob").setVisible(false);
     overlay().child("gameplay").setVisible(false);

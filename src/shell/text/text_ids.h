@@ -180,6 +180,7 @@ enum class Text {
     FirstMemberName = 271,  ///< The three members' full names.
     SpeedUnit = 274,
     DistanceUnit = 275,
+    ReloadButton = 276,  ///< Shorter than the statistic's name where a language needs it.
     FindItUnderWeapons = 290,
     FindItInTheWardrobe = 291,
     GoesOnByItself = 292,
