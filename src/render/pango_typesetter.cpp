@@ -82,21 +82,26 @@ double shareBeforeAnchor(TextAlign align) {
     return align == TextAlign::Start ? 0 : align == TextAlign::Middle ? 0.5 : 1;
 }
 
-/// Holds Korean words together with word joiners, since the general rules break between any two syllables
-/// while Korean breaks at spaces only.
-std::string keepKoreanWordsWhole(const char* text) {
+/// Whether nothing may break between this character and its neighbour in the same word: a Korean syllable,
+/// since Korean breaks at spaces only, or the middle dot that joins the halves of a name written in Chinese.
+bool holdsItsWord(gunichar character) {
+    return character == 0xB7 || g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL;
+}
+
+/// Puts word joiners where the general rules would break inside such a word.
+std::string joinWords(const char* text) {
     constexpr std::string_view joiner = "\u2060";
     std::string joined;
-    bool korean = false;
+    bool holding = false;
     bool inWord = false;
     for (const char* at = text; *at; at = g_utf8_next_char(at)) {
         const gunichar character = g_utf8_get_char(at);
         const bool space = g_unichar_isspace(character);
-        const bool hangul = g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL;
-        if (inWord && !space && (korean || hangul)) joined += joiner;
+        const bool holds = holdsItsWord(character);
+        if (inWord && !space && (holding || holds)) joined += joiner;
         joined.append(at, static_cast<std::size_t>(g_utf8_next_char(at) - at));
         inWord = !space;
-        korean = hangul;
+        holding = holds;
     }
     return joined;
 }
@@ -148,8 +153,7 @@ public:
             pango_layout_set_attributes(layout.get(), attributes.get());
         }
         const std::string text(request.text);
-        const std::string joined =
-            keepKoreanWordsWhole(Handle<char, g_free>(g_utf8_make_valid(text.c_str(), -1)).get());
+        const std::string joined = joinWords(Handle<char, g_free>(g_utf8_make_valid(text.c_str(), -1)).get());
         pango_layout_set_text(layout.get(), joined.c_str(), static_cast<int>(joined.size()));
         if (request.wrapWidth) {
             pango_layout_set_width(layout.get(), std::max(1, toPangoUnits(*request.wrapWidth, request.font)));

@@ -74,8 +74,8 @@ TEST(Languages, KoreanBreaksOnlyAtSpaces) {
 
 TEST(Languages, ChineseKeepsPunctuationWithItsWords) {
     const std::string_view closing[]{"。", "，", "！", "？", "、", "：", "；",
-                                     "」", "』", "）", "》", "”",  "…"};
-    const std::string_view opening[]{"「", "『", "（", "《", "“"};
+                                     "」", "』", "）", "》", "”",  "…",  "·"};
+    const std::string_view opening[]{"「", "『", "（", "《", "“", "·"};
     everyWrapOf(Language::Chinese, [&](std::string_view before, std::string_view after) {
         for (const std::string_view mark : closing)
             EXPECT_FALSE(after.starts_with(mark)) << before << " / " << after;
