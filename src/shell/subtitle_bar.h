@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "shell/game_clip.h"
 
 namespace torvane {
@@ -15,6 +17,8 @@ public:
     /// Shows a line of the dialogue, usually the root's `dialOn`; 0 shows none.
     void showLine(int line);
     void slideBars(Letterbox letterbox);
+    /// Where on the stage the inner edges of the bars stand once they are in, top and bottom.
+    std::pair<double, double> clearOfBars() const;
 
 private:
     void onCreated() override { reset(); }
