@@ -1,9 +1,11 @@
 #include "story/speaker_camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/screen.h"
+#include "shell/pieces/figure.h"
 #include "stage/clip.h"
 #include "stage/numbers.h"
 
@@ -13,8 +15,10 @@ namespace {
 /// How soon a cut or a line brings the camera to its speaker, and how far ahead it looks for one.
 constexpr double easing = 0.2;
 constexpr int lookAhead = 45;
-/// A face that moves further than this in one frame was cut to, not panned to.
+/// A face that moves further than this in one frame, or whose ground grows or shrinks by more than this
+/// share, was not panned to.
 constexpr double jump = 30;
+constexpr double resize = 0.02;
 constexpr Rect whole = Rect::fromSize(0, 0, designWidth, designHeight);
 
 /// The offset nearest 0 that puts low to high within safeLow to safeHigh.
@@ -44,9 +48,10 @@ Rect faceOf(const Clip& picture, const Clip* figure) {
     return fromStage ? fromStage->map(face) : Rect{};
 }
 
+/// A mouth held on one shape is a face that listens.
 bool talking(const Clip* figure) {
-    const Clip* mouth = figure ? figure->find("head.mouth") : nullptr;
-    return mouth && mouth->visible();
+    const auto* mouth = figure ? figure->find<Mouth>("head.mouth") : nullptr;
+    return mouth && mouth->visible() && mouth->loop().playing();
 }
 
 }  // namespace
@@ -66,27 +71,49 @@ SpeakerCamera::SpeakerCamera(std::vector<Spoken> spoken) : spoken_(std::move(spo
 Point SpeakerCamera::follow(const Clip& picture, const View& view) {
     // A stopped picture waits on the player, who is looking at it.
     if (!picture.playing()) return offset_;
-    const bool cut = shotChanged(picture) || framedJumped(picture) || !placed_;
+    const Change change = shotChanged(picture) || !placed_ ? Change::Cut : framedChange(picture);
+    const bool cut = change == Change::Cut;
     placed_ = true;
-    const Rect face = faceToFrame(picture);
+    Rect face = cut ? faceToFrame(picture) : talkingFaces(picture);
+    // Until their line starts, the camera keeps with whoever it cut to.
+    if (face.empty() && !cut && awaiting_) face = framedFaces(picture);
     if (face.empty()) {
         // Between lines the camera stays put, until the picture cuts away.
         if (cut) {
             offset_ = {std::clamp(0.0, view.reach.left, view.reach.right),
                        std::clamp(0.0, view.reach.top, view.reach.bottom)};
             framed_.clear();
+            awaiting_ = false;
         }
         return offset_;
     }
     framedAt_ = face.centre();
+    framedGround_ = groundOf(picture);
+    // A face in flight, leaping or falling, goes where the art sends it.
+    if (change == Change::Flight) return offset_;
     const Point target = offsetToFrame(face, view.safe, view.reach);
     offset_ =
         cut ? target : Point{approach(offset_.x, target.x, easing), approach(offset_.y, target.y, easing)};
     return offset_;
 }
 
-/// Whoever talks now, or else the next to talk if the shot already shows them.
+/// Whoever talks now, or else, at a cut, the next to talk if the new shot shows them: the camera lands
+/// on them, and does not wander towards them before the picture cuts away.
 Rect SpeakerCamera::faceToFrame(const Clip& picture) {
+    if (const Rect faces = talkingFaces(picture); !faces.empty()) return faces;
+    const int now = picture.currentFrame();
+    for (const Spoken& line : spoken_) {
+        if (line.frame < now || line.frame > now + lookAhead) continue;
+        const Rect face = faceOf(picture, picture.find(line.figure));
+        if (!face.intersects(whole)) return {};
+        framed_ = {line.figure};
+        awaiting_ = true;
+        return face;
+    }
+    return {};
+}
+
+Rect SpeakerCamera::talkingFaces(const Clip& picture) {
     Rect faces;
     std::vector<std::string> framed;
     for (const std::string& speaker : speakers_) {
@@ -100,25 +127,39 @@ Rect SpeakerCamera::faceToFrame(const Clip& picture) {
     }
     if (!faces.empty()) {
         framed_ = std::move(framed);
-        return faces;
+        awaiting_ = false;
     }
-    const int now = picture.currentFrame();
-    for (const Spoken& line : spoken_) {
-        if (line.frame < now || line.frame > now + lookAhead) continue;
-        const Rect face = faceOf(picture, picture.find(line.figure));
-        if (!face.intersects(whole)) return {};
-        framed_ = {line.figure};
-        return face;
-    }
-    return {};
+    return faces;
 }
 
-/// Whether the faces framed on the last frame have gone, or moved further than a camera pans.
-bool SpeakerCamera::framedJumped(const Clip& picture) const {
-    if (framed_.empty()) return false;
+Rect SpeakerCamera::framedFaces(const Clip& picture) const {
     Rect faces;
     for (const std::string& speaker : framed_) faces.include(faceOf(picture, picture.find(speaker)));
-    return !faces.intersects(whole) || distance(faces.centre(), framedAt_) > jump;
+    return faces;
+}
+
+/// What became of the faces framed on the last frame. Gone, or carried off with the ground they stand
+/// on, is a cut; moved further than a camera pans while their ground stays is a figure in flight.
+SpeakerCamera::Change SpeakerCamera::framedChange(const Clip& picture) const {
+    if (framed_.empty()) return Change::None;
+    const Rect faces = framedFaces(picture);
+    if (!faces.intersects(whole) || groundMoved(picture)) return Change::Cut;
+    return distance(faces.centre(), framedAt_) > jump ? Change::Flight : Change::None;
+}
+
+/// A square of the first framed figure's ground, in the picture's space.
+Rect SpeakerCamera::groundOf(const Clip& picture) const {
+    const Clip* figure = framed_.empty() ? nullptr : picture.find(framed_.front());
+    const auto fromStage = picture.stageMatrix().inverse();
+    if (!figure || !figure->parent() || !fromStage) return {};
+    return (*fromStage * figure->parent()->stageMatrix()).map(Rect{0, 0, 100, 100});
+}
+
+bool SpeakerCamera::groundMoved(const Clip& picture) const {
+    const Rect ground = groundOf(picture);
+    if (ground.empty() || framedGround_.empty()) return true;
+    return distance(ground.centre(), framedGround_.centre()) > jump ||
+           std::abs(ground.width() - framedGround_.width()) > resize * framedGround_.width();
 }
 
 bool SpeakerCamera::shotChanged(const Clip& picture) {

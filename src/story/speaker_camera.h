@@ -36,8 +36,14 @@ public:
     Point follow(const Clip& picture, const View& view);
 
 private:
+    enum class Change { None, Cut, Flight };
+
     Rect faceToFrame(const Clip& picture);
-    bool framedJumped(const Clip& picture) const;
+    Rect talkingFaces(const Clip& picture);
+    Rect framedFaces(const Clip& picture) const;
+    Change framedChange(const Clip& picture) const;
+    Rect groundOf(const Clip& picture) const;
+    bool groundMoved(const Clip& picture) const;
     bool shotChanged(const Clip& picture);
 
     std::vector<Spoken> spoken_;
@@ -46,6 +52,8 @@ private:
     bool placed_ = false;
     std::vector<std::string> framed_;  ///< Whose faces the last frame framed, and where they were.
     Point framedAt_;
+    Rect framedGround_;
+    bool awaiting_ = false;  ///< The framed figure is the next to speak, not yet speaking.
     std::vector<const Clip*> shots_;
 };
 

@@ -72,5 +72,44 @@ TEST(SpeakerCamera, KeepsTheSpeakersFaceOnEveryShapeOfScreen) {
     }
 }
 
+struct Stillness {
+    const char* what;
+    int cutscene;
+    PixelSize screen;
+    int from, to;     ///< Frames of the cutscene.
+    double maxStep;   ///< How far the picture may move in one frame.
+    double maxShift;  ///< How far it may stand from where the art puts it.
+};
+
+const Stillness stillnesses[]{
+    {"Vorlan leaps off the roof mid-line", 1, {2400, 1080}, 680, 700, 12, 60},
+    {"Jack listens, his mouth held, while Mirel speaks", 3, {1024, 768}, 660, 750, 0.5, 0.5},
+    {"Jack is about to speak, after a cut that the picture has not made yet",
+     9,
+     {1024, 768},
+     255,
+     273,
+     0.5,
+     0.5},
+};
+
+TEST(SpeakerCamera, KeepsStillForWhatIsNotASpeaker) {
+    for (const Stillness& case_ : stillnesses) {
+        DrivenGame game(PlatformOptions{.size = case_.screen});
+        game.openTitle();
+        game.run("call gotoCutscene " + std::to_string(case_.cutscene));
+        game.run("step 1");
+        game.stepUntil([&] { return game.number("cutBoxx.boxx.currentFrame") >= case_.from; }, 2000);
+        Point last = game.root().child("cutBoxx.boxx").position();
+        while (game.number("cutBoxx.boxx.currentFrame") < case_.to) {
+            game.run("step 1");
+            const Point now = game.root().child("cutBoxx.boxx").position();
+            EXPECT_LE(distance(now, last), case_.maxStep) << case_.what;
+            EXPECT_LE(distance(now, {}), case_.maxShift) << case_.what;
+            last = now;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace torvane
