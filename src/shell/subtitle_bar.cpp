@@ -51,6 +51,12 @@ void SubtitleBar::showLine(int line) {
     plate.setHeight(size.y);
 }
 
+void SubtitleBar::slideBars(Letterbox letterbox) {
+    const double outwards = letterbox == Letterbox::In ? 0 : barClearance + root().rd.adjustY;
+    slide(child("bar_1"), -outwards);
+    slide(child("bar_2"), designHeight + outwards);
+}
+
 std::pair<double, double> SubtitleBar::clearOfBars() const {
     // In, the upper bar stands at 0 and the lower one at the design's height.
     const Clip& upper = child("bar_1");
@@ -58,12 +64,6 @@ std::pair<double, double> SubtitleBar::clearOfBars() const {
     const double top = upper.localBounds().bottom * upper.scaleY();
     const double bottom = designHeight + lower.localBounds().top * lower.scaleY();
     return {toStage({0, top}).y, toStage({0, bottom}).y};
-}
-
-void SubtitleBar::slideBars(Letterbox letterbox) {
-    const double outwards = letterbox == Letterbox::In ? 0 : barClearance + root().rd.adjustY;
-    slide(child("bar_1"), -outwards);
-    slide(child("bar_2"), designHeight + outwards);
 }
 
 }  // namespace torvane
