@@ -61,4 +61,13 @@ void SubtitleBar::slideBars(Letterbox letterbox) {
     slide(child("bar_2"), designHeight + outwards);
 }
 
+std::pair<double, double> SubtitleBar::clearOfBars() const {
+    // In, the upper bar stands at 0 and the lower one at the design's height.
+    const Clip& upper = child("bar_1");
+    const Clip& lower = child("bar_2");
+    const double top = upper.localBounds().bottom * upper.scaleY();
+    const double bottom = designHeight + lower.localBounds().top * lower.scaleY();
+    return {toStage({0, top}).y, toStage({0, bottom}).y};
+}
+
 }  // namespace torvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "shell/game_clip.h"
 
 namespace torvane {
@@ -10,6 +12,8 @@ enum class Letterbox { In = 1, Out = 2 };
 /// pushed out. Its owner calls showLine() and slideBars() on every frame.
 class SubtitleBar final : public GameClip {
 public:
+    /// Where on the stage the inner edges of the bars stand once they are in, top and bottom.
+    std::pair<double, double> clearOfBars() const;
     /// Empties the line and pushes the bars outwards from where they stand.
     void reset();
     /// Shows a line of the dialogue, usually the root's `dialOn`; 0 shows none.

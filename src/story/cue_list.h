@@ -30,6 +30,8 @@ public:
     /// Carries out the cues of one frame, in the order written. Their paths start at `scene`.
     void run(int frame, Clip& scene) const;
     int lastFrame() const { return cues_.empty() ? 1 : cues_.back().frame; }
+    /// In frame order.
+    const std::vector<Cue>& cues() const { return cues_; }
 
 private:
     std::vector<Cue> cues_;  ///< In frame order.

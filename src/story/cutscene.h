@@ -13,6 +13,8 @@ class Cutscene : public GameClip {
 public:
     explicit Cutscene(const std::filesystem::path& cueFile) : cues_(CueList::load(cueFile)) {}
 
+    const CueList& cues() const { return cues_; }
+
 protected:
     void onCreated() override;
     void onFrame(int frame) override { cues_.run(frame, *this); }

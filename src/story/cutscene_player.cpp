@@ -1,11 +1,13 @@
 #include "story/cutscene_player.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "shell/game_root.h"
 #include "shell/widgets/button.h"
 #include "stage/fields.h"
 #include "stage/random.h"
+#include "story/cutscene.h"
 #include "story/end_rules.h"
 
 namespace torvane {
@@ -32,12 +34,17 @@ void CutscenePlayer::update() {
 
     subtitles().showLine(root().dialOn);
     subtitles().slideBars(aa.barsOpen);
-    shakePicture();
+    moveCamera();
 }
 
 void CutscenePlayer::load() {
     track("played");
-    add(numbered("cutscene", aa.cutscene), "boxx");
+    const auto& picture = add<Cutscene>(numbered("cutscene", aa.cutscene), "boxx");
+    std::vector<SpeakerCamera::Spoken> spoken;
+    for (const Cue& cue : picture.cues().cues()) {
+        if (cue.verb == "lips") spoken.push_back({cue.frame, cue.arguments.at(0)});
+    }
+    camera_ = SpeakerCamera(std::move(spoken));
 }
 
 void CutscenePlayer::runSkipButton() {
@@ -56,14 +63,31 @@ void CutscenePlayer::chain() {
     gotoAndPlay(Changing);
 }
 
-void CutscenePlayer::shakePicture() {
+void CutscenePlayer::moveCamera() {
     if (aa.shakeConstant != 0) aa.shake = aa.shakeConstant;
     Point offset;
     if (aa.shake > 0) {
         const double reach = aa.shake-- / 2.0;
         offset = {random().between(-reach, reach), random().between(-reach, reach)};
     }
-    if (Clip* picture = find("boxx")) picture->setPosition(offset);
+    if (Clip* picture = find("boxx")) picture->setPosition(camera_.follow(*picture, cameraView()) + offset);
+}
+
+/// The part of the picture that this screen shows between the bars, and how far the picture may slide
+/// before an edge of it comes into view.
+SpeakerCamera::View CutscenePlayer::cameraView() const {
+    constexpr double margin = 6;
+    const Matrix toPicture = stageMatrix().inverse().value_or(Matrix{});
+    const Rect shown = toPicture.map(root().rd.visible);
+    const auto [barsTop, barsBottom] = subtitles().clearOfBars();
+    Rect safe = shown;
+    if (aa.barsOpen == Letterbox::In) {
+        safe.top = std::max(safe.top, toPicture.map(Point{0, barsTop}).y);
+        safe.bottom = std::min(safe.bottom, toPicture.map(Point{0, barsBottom}).y);
+    }
+    return {.safe = safe.inflated(-margin),
+            .reach = {std::min(shown.right - designWidth, shown.left),
+                      std::min(shown.bottom - designHeight, shown.top), shown.left, shown.top}};
 }
 
 void CutscenePlayer::track(std::string_view what) const {

@@ -2,6 +2,7 @@
 
 #include "shell/game_clip.h"
 #include "shell/subtitle_bar.h"
+#include "story/speaker_camera.h"
 
 namespace torvane {
 
@@ -38,13 +39,15 @@ private:
     void load();
     void runSkipButton();
     void chain();
-    void shakePicture();
+    void moveCamera();
+    SpeakerCamera::View cameraView() const;
     void track(std::string_view what) const;
 
     Button& skipButton() const;
     SubtitleBar& subtitles() const;
 
     bool started_ = false;
+    SpeakerCamera camera_{{}};
 };
 
 }  // namespace torvane

@@ -1,0 +1,175 @@
+#include "story/speaker_camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/screen.h"
+#include "shell/pieces/figure.h"
+#include "stage/clip.h"
+#include "stage/numbers.h"
+
+namespace torvane {
+namespace {
+
+/// How soon a cut or a line brings the camera to its speaker, and how far ahead it looks for one.
+constexpr double easing = 0.2;
+constexpr int lookAhead = 45;
+/// A face that moves further than this in one frame, or whose ground grows or shrinks by more than this
+/// share, was not panned to.
+constexpr double jump = 30;
+constexpr double resize = 0.02;
+constexpr Rect whole = Rect::fromSize(0, 0, designWidth, designHeight);
+
+/// The offset nearest 0 that puts low to high within safeLow to safeHigh.
+double alongAxis(double low, double high, double safeLow, double safeHigh, bool keepLow) {
+    if (high - low > safeHigh - safeLow)
+        return keepLow ? safeLow - low : (safeLow + safeHigh - low - high) / 2;
+    return std::clamp(0.0, safeLow - low, safeHigh - high);
+}
+
+bool shownOnStage(const Clip& clip) {
+    for (const Clip* c = &clip; c; c = c->parent()) {
+        if (!c->visible() || c->alpha() <= 0.05) return false;
+    }
+    return true;
+}
+
+/// Brows to chin, in the picture's own space; empty when the figure is not there to see.
+Rect faceOf(const Clip& picture, const Clip* figure) {
+    const Clip* head = figure ? figure->find("head") : nullptr;
+    if (!head || !shownOnStage(*head)) return {};
+    Rect face;
+    for (const char* part : {"face", "mouth"}) {
+        if (const Clip* found = head->find(part)) face.include(found->stageBounds());
+    }
+    if (face.empty()) face = head->stageBounds();
+    const auto fromStage = picture.stageMatrix().inverse();
+    return fromStage ? fromStage->map(face) : Rect{};
+}
+
+/// A mouth held on one shape is a face that listens.
+bool talking(const Clip* figure) {
+    const auto* mouth = figure ? figure->find<Mouth>("head.mouth") : nullptr;
+    return mouth && mouth->visible() && mouth->loop().playing();
+}
+
+}  // namespace
+
+Point offsetToFrame(const Rect& face, const Rect& safe, const Rect& reach) {
+    const double x = alongAxis(face.left, face.right, safe.left, safe.right, false);
+    const double y = alongAxis(face.top, face.bottom, safe.top, safe.bottom, true);
+    return {std::clamp(x, reach.left, reach.right), std::clamp(y, reach.top, reach.bottom)};
+}
+
+SpeakerCamera::SpeakerCamera(std::vector<Spoken> spoken) : spoken_(std::move(spoken)) {
+    for (const Spoken& line : spoken_) {
+        if (std::ranges::find(speakers_, line.figure) == speakers_.end()) speakers_.push_back(line.figure);
+    }
+}
+
+Point SpeakerCamera::follow(const Clip& picture, const View& view) {
+    // A stopped picture waits on the player, who is looking at it.
+    if (!picture.playing()) return offset_;
+    const Change change = shotChanged(picture) || !placed_ ? Change::Cut : framedChange(picture);
+    const bool cut = change == Change::Cut;
+    placed_ = true;
+    Rect face = cut ? faceToFrame(picture) : talkingFaces(picture);
+    // Until their line starts, the camera keeps with whoever it cut to.
+    if (face.empty() && !cut && awaiting_) face = framedFaces(picture);
+    if (face.empty()) {
+        // Between lines the camera stays put, until the picture cuts away.
+        if (cut) {
+            offset_ = {std::clamp(0.0, view.reach.left, view.reach.right),
+                       std::clamp(0.0, view.reach.top, view.reach.bottom)};
+            framed_.clear();
+            awaiting_ = false;
+        }
+        return offset_;
+    }
+    framedAt_ = face.centre();
+    framedGround_ = groundOf(picture);
+    // A face in flight, leaping or falling, goes where the art sends it.
+    if (change == Change::Flight) return offset_;
+    const Point target = offsetToFrame(face, view.safe, view.reach);
+    offset_ =
+        cut ? target : Point{approach(offset_.x, target.x, easing), approach(offset_.y, target.y, easing)};
+    return offset_;
+}
+
+/// Whoever talks now, or else, at a cut, the next to talk if the new shot shows them: the camera lands
+/// on them, and does not wander towards them before the picture cuts away.
+Rect SpeakerCamera::faceToFrame(const Clip& picture) {
+    if (const Rect faces = talkingFaces(picture); !faces.empty()) return faces;
+    const int now = picture.currentFrame();
+    for (const Spoken& line : spoken_) {
+        if (line.frame < now || line.frame > now + lookAhead) continue;
+        const Rect face = faceOf(picture, picture.find(line.figure));
+        if (!face.intersects(whole)) return {};
+        framed_ = {line.figure};
+        awaiting_ = true;
+        return face;
+    }
+    return {};
+}
+
+Rect SpeakerCamera::talkingFaces(const Clip& picture) {
+    Rect faces;
+    std::vector<std::string> framed;
+    for (const std::string& speaker : speakers_) {
+        const Clip* figure = picture.find(speaker);
+        if (!talking(figure)) continue;
+        // A voice from beyond the picture is not the camera's business.
+        const Rect face = faceOf(picture, figure);
+        if (!face.intersects(whole)) continue;
+        faces.include(face);
+        framed.push_back(speaker);
+    }
+    if (!faces.empty()) {
+        framed_ = std::move(framed);
+        awaiting_ = false;
+    }
+    return faces;
+}
+
+Rect SpeakerCamera::framedFaces(const Clip& picture) const {
+    Rect faces;
+    for (const std::string& speaker : framed_) faces.include(faceOf(picture, picture.find(speaker)));
+    return faces;
+}
+
+/// What became of the faces framed on the last frame. Gone, or carried off with the ground they stand
+/// on, is a cut; moved further than a camera pans while their ground stays is a figure in flight.
+SpeakerCamera::Change SpeakerCamera::framedChange(const Clip& picture) const {
+    if (framed_.empty()) return Change::None;
+    const Rect faces = framedFaces(picture);
+    if (!faces.intersects(whole) || groundMoved(picture)) return Change::Cut;
+    return distance(faces.centre(), framedAt_) > jump ? Change::Flight : Change::None;
+}
+
+/// A square of the first framed figure's ground, in the picture's space.
+Rect SpeakerCamera::groundOf(const Clip& picture) const {
+    const Clip* figure = framed_.empty() ? nullptr : picture.find(framed_.front());
+    const auto fromStage = picture.stageMatrix().inverse();
+    if (!figure || !figure->parent() || !fromStage) return {};
+    return (*fromStage * figure->parent()->stageMatrix()).map(Rect{0, 0, 100, 100});
+}
+
+bool SpeakerCamera::groundMoved(const Clip& picture) const {
+    const Rect ground = groundOf(picture);
+    if (ground.empty() || framedGround_.empty()) return true;
+    return distance(ground.centre(), framedGround_.centre()) > jump ||
+           std::abs(ground.width() - framedGround_.width()) > resize * framedGround_.width();
+}
+
+bool SpeakerCamera::shotChanged(const Clip& picture) {
+    std::vector<const Clip*> shots;
+    for (const auto& child : picture.children()) {
+        if (child->visible() && !child->name().empty()) shots.push_back(child.get());
+    }
+    const bool changed = shots != shots_;
+    shots_ = std::move(shots);
+    return changed;
+}
+
+}  // namespace torvane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "stage/geometry.h"
+
+namespace torvane {
+
+class Clip;
+
+/// How far a picture must move from where its art puts it so that `face` shows inside `safe`: no further
+/// than it takes, and never beyond `reach`, the offsets at which the picture still fills the screen. A
+/// face taller than the box keeps its brows in it, one wider than the box its middle.
+Point offsetToFrame(const Rect& face, const Rect& safe, const Rect& reach);
+
+/// The camera operator of a cutscene: moves the whole picture so that whoever speaks keeps a face on
+/// the screen, whatever the screen's shape, and lets the art's own framing be wherever it already does.
+class SpeakerCamera {
+public:
+    struct Spoken {
+        int frame;
+        std::string figure;  ///< From the picture.
+    };
+
+    /// In the space of the picture's parent.
+    struct View {
+        Rect safe;   ///< What the screen shows clear of the letterbox.
+        Rect reach;  ///< The offsets at which the picture still covers the screen.
+    };
+
+    /// `spoken` says who starts talking when, so that a cut lands on the next speaker.
+    explicit SpeakerCamera(std::vector<Spoken> spoken);
+
+    /// The picture's offset for this frame.
+    Point follow(const Clip& picture, const View& view);
+
+private:
+    enum class Change { None, Cut, Flight };
+
+    Rect faceToFrame(const Clip& picture);
+    Rect talkingFaces(const Clip& picture);
+    Rect framedFaces(const Clip& picture) const;
+    Change framedChange(const Clip& picture) const;
+    Rect groundOf(const Clip& picture) const;
+    bool groundMoved(const Clip& picture) const;
+    bool shotChanged(const Clip& picture);
+
+    std::vector<Spoken> spoken_;
+    std::vector<std::string> speakers_;  ///< Each figure once.
+    Point offset_;
+    bool placed_ = false;
+    std::vector<std::string> framed_;  ///< Whose faces the last frame framed, and where they were.
+    Point framedAt_;
+    Rect framedGround_;
+    bool awaiting_ = false;  ///< The framed figure is the next to speak, not yet speaking.
+    std::vector<const Clip*> shots_;
+};
+
+}  // namespace torvane
