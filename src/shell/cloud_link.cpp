@@ -137,6 +137,7 @@ void CloudLink::facebookGetFriends() {
         root_.platform().social().requestFriends(
             inThisChain([this](const std::vector<SocialProfile>& profiles) {
                 root_.fb.list.clear();
+                root_.fb.picturesTried = false;
                 for (const auto& [id, name] : profiles) root_.fb.list.push_back({id, name});
                 loadFriend(1);
             }));
@@ -160,16 +161,18 @@ void CloudLink::loadFriend(int number) {
 /// Picture 0 is the player's own.
 void CloudLink::loadPicture(int number) {
     if (number > root_.fb.friendsTot()) {
+        root_.fb.picturesTried = true;
         if (CloudWatcher* screen = watcher()) screen->onFriendsLoaded();
         return;
     }
     logTxx(Text::LoadingPictures);
     Platform& platform = root_.platform();
     const std::string& id = number == 0 ? root_.userVars.facebookID : root_.fb[number].facebookID;
+    // A picture that cannot be had is only a picture: its friend shows without one.
     platform.http().get(platform.social().pictureAddress(id), inThisChain([this, number](const Body& body) {
                             auto picture = body ? root_.platform().imageDecoder().decode(*body) : nullptr;
-                            if (!picture) return;
-                            (number == 0 ? root_.fb.pic : root_.fb[number].pic) = std::move(picture);
+                            if (picture)
+                                (number == 0 ? root_.fb.pic : root_.fb[number].pic) = std::move(picture);
                             loadPicture(number + 1);
                         }));
 }

@@ -61,6 +61,8 @@ struct Online : Test {
         if (request.path == "/prod/trv/save.php")
             records[nlohmann::json::parse(request.fields["data"])["username"]] = request.fields["data"];
         if (request.path == "/prod/trv/sendMailFeedBack.php") records["feedback"] = request.fields["msg"];
+        if (const auto broken = brokenPictures.find(request.path); broken != brokenPictures.end())
+            return broken->second;
         if (request.path.ends_with("/picture") || request.path.ends_with(".jpg"))
             return {readFile(assetFolder() / "house/profile.png").value()};
         if (request.path.ends_with("list.txt"))
@@ -73,6 +75,7 @@ struct Online : Test {
     }
 
     std::mutex mutex;
+    std::map<std::string, LoopbackServer::Response> brokenPictures;
     std::map<std::string, std::string> records{{"2", gameWith(700, 3)}, {"4", gameWith(50, 1)}};
     LoopbackServer server{[this](const auto& request) { return answer(request); }};
     PlatformOptions options;
@@ -114,6 +117,24 @@ TEST_F(Online, FriendsReachTheMapAndTheirProfiles) {
     player.openInHub(MenuScreen::FriendProfile);
     EXPECT_THAT(player.text("submenuu.boxx.txxBoxx.txx_1_3.text"),
                 AllOf(StartsWith("AGENT 99 "), HasSubstr(" 4 stages")));
+}
+
+TEST_F(Online, AFriendWhosePictureFailsIsShownWithoutIt) {
+    brokenPictures = {{"/3/picture", {"<html>moved</html>"}}, {"/4/picture", {"", 404}}};
+    Player player(options);
+    player.enterHub(MenuScreen::Connect);
+    player.tap("submenuu.boxx.boxx_1.mc_1");
+    ASSERT_TRUE(player.waitFor([&] { return player.root().shows(Place::Hub, MenuScreen::WorldMap); }));
+    const Friends& fb = player.root().fb;
+    EXPECT_TRUE(fb.picturesSettled());
+    EXPECT_TRUE(fb.pic && fb[1].pic);
+    EXPECT_FALSE(fb[2].pic || fb[3].pic);
+    EXPECT_EQ(fb[3].cash, 50) << "the friend after a broken picture is still there";
+
+    player.driver.step(60);
+    for (int marker = 0; marker <= 3; ++marker) {
+        EXPECT_TRUE(player.root().screen()->child("boxx").find(numbered("facebookUser", marker))) << marker;
+    }
 }
 
 TEST_F(Online, ALowRatingIsSentAsFeedback) {
