@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/save/save_record.h"
 #include "stage/numbers.h"
 
 namespace torvane {
@@ -15,8 +16,8 @@ class GameRoot;
 /// frames, live in the save record, and are credited with the time that the game's server says has passed.
 class Timers {
 public:
-    static constexpr int staminaTimerSt = 4 * 60 * ticksPerSecond;
-    static constexpr int watchAdTimerSt = 12 * 3600 * ticksPerSecond;
+    static constexpr int staminaTimerSt = staminaPointFrames;
+    static constexpr int watchAdTimerSt = advertRestFrames;
 
     explicit Timers(GameRoot& root) : root_(root) {}
 

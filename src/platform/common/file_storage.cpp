@@ -20,11 +20,21 @@ FileStorage::FileStorage(const fs::path& folder, Log& log)
 
 std::optional<std::string> FileStorage::load(const Validator& readable) {
     inTheWay_.clear();
-    if (auto record = loadOrSetAside(current_, readable)) return record;
+    loadedCurrent_ = false;
+    if (auto record = loadOrSetAside(current_, readable)) {
+        loadedCurrent_ = true;
+        return record;
+    }
 
     auto record = loadOrSetAside(previous_, readable);
     if (record) log_.info("using the previous save, " + previous_.string());
     return record;
+}
+
+std::optional<std::string> FileStorage::older(const Validator& readable) {
+    if (!loadedCurrent_) return std::nullopt;
+    auto record = readFile(previous_);
+    return record && readable(*record) ? record : std::nullopt;
 }
 
 bool FileStorage::save(std::string_view record) {

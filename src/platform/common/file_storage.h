@@ -14,6 +14,7 @@ public:
     FileStorage(const std::filesystem::path& folder, Log& log);
 
     std::optional<std::string> load(const Validator& readable) override;
+    std::optional<std::string> older(const Validator& readable) override;
     bool save(std::string_view record) override;
 
 private:
@@ -28,6 +29,7 @@ private:
     Log& log_;
     /// What could not yet be moved out of the way, so that saving would destroy it.
     std::set<std::filesystem::path> inTheWay_;
+    bool loadedCurrent_ = false;
 };
 
 }  // namespace torvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/storage.h"
 
 namespace torvane {
@@ -10,13 +12,18 @@ public:
         return record_ && readable(*record_) ? record_ : std::nullopt;
     }
 
+    std::optional<std::string> older(const Validator& readable) override {
+        return previous_ && readable(*previous_) ? previous_ : std::nullopt;
+    }
+
     bool save(std::string_view record) override {
-        record_ = record;
+        previous_ = std::exchange(record_, std::string(record));
         return true;
     }
 
 private:
     std::optional<std::string> record_;
+    std::optional<std::string> previous_;
 };
 
 }  // namespace torvane
