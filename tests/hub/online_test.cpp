@@ -204,6 +204,28 @@ TEST(BadReplies, ALateRecordEndsNothingAndIsOfferedAtTheNextStart) {
     EXPECT_GT(player.uploads(), 0);
 }
 
+TEST(Offline, AnIdTooLongToBeRealIsNeitherStoredNorLogged) {
+    const std::string huge(1'000'000, '7');
+    PlatformOptions options;
+    options.settings.social.player = {huge, "Sam"};
+    Player refused(options);
+    refused.connectFromTitle();
+    refused.driver.step(60);
+    EXPECT_EQ(refused.save().facebookID, "");
+
+    options.settings.social.player = {"1", "Sam"};
+    options.settings.social.friends = {{huge, "Nobody"}, {"2", std::string(5000, 'n')}};
+    Player player(options);
+    player.connectFromTitle();
+    ASSERT_TRUE(player.waitFor([&] { return player.root().fb.picturesSettled(); }));
+    ASSERT_EQ(player.root().fb.friendsTot(), 1);
+    EXPECT_EQ(player.root().fb[1].facebookID, "2");
+    EXPECT_LE(player.root().fb[1].facebookName.size(), 100u);
+    for (Player* each : {&refused, &player}) {
+        for (const std::string& line : each->platform.log().lines()) EXPECT_LE(line.size(), 300u);
+    }
+}
+
 TEST(Offline, AnAdvertPaysOnceAndRestsForTwelveHoursAcrossARestart) {
     const TemporaryFolder folder;
     const auto watch = [](Player& player, bool toTheEnd) {

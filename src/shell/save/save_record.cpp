@@ -12,8 +12,6 @@ namespace {
 // Generous, and far from anything that could overflow.
 constexpr double longestTimer = 1e15;
 constexpr double latestTime = 1e12;
-/// Many times any id that a social network gives.
-constexpr std::size_t longestId = 100;
 
 /// Offers values under their keys, each with the codes that it may take.
 class Keys {

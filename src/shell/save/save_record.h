@@ -19,6 +19,9 @@ inline constexpr int armoryTutorial = 11;
 /// The frames that one point of stamina takes, and that an advert rests once it has paid.
 inline constexpr int staminaPointFrames = 4 * 60 * ticksPerSecond;
 inline constexpr int advertRestFrames = 12 * 3600 * ticksPerSecond;
+/// Many times any id that a social network gives. A longer one is refused whole: a part of it would be
+/// somebody else's.
+inline constexpr std::size_t longestId = 100;
 /// The most that a count of the record (cash, say) holds: whatever the game writes, it reads back.
 inline constexpr int largestCount = 2'000'000'000;
 
