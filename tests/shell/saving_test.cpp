@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/headless/memory_storage.h"
 #include "support/driven_game.h"
 
 namespace torvane {
@@ -137,6 +138,39 @@ TEST_F(Saving, ARefusedValueIsLoggedAndGivesWayToThePreviousCopyOrTheBound) {
             EXPECT_THAT(game->platform.log().errors(), Contains(HasSubstr("cash")));
         }
     }
+}
+
+TEST(SaveFailing, ThePlayerIsToldInTheirLanguageUntilASaveSucceedsAgain) {
+    DrivenGame game({.locale = "ru"});
+    game.openTitle();
+    auto& storage = dynamic_cast<MemoryStorage&>(game.platform.storage());
+    GameRoot& root = game.root();
+    root.userVars.lvl[1] = root.userVars.lvl[2] = 1;
+    root.gotoSubMenu();
+    root.saveGo();
+    EXPECT_FALSE(root.find("saveWarning"));
+
+    storage.full = true;
+    root.userVars.cash = 500;
+    root.saveGo();
+    game.driver.step(30);
+    ASSERT_TRUE(root.find("saveWarning"));
+    EXPECT_TRUE(root.child("saveWarning").visible());
+    EXPECT_EQ(game.text(numbered("saveWarning.boxx.txx", root.txType()) + "_1.text"),
+              "ПРОГРЕСС НЕ СОХРАНЯЕТСЯ");
+    root.lvl = 3;
+    root.gotoGameplay();
+    game.driver.step(2);
+    EXPECT_FALSE(root.child("saveWarning").visible()) << "nothing covers a mission";
+    root.gotoSubMenu();
+    game.driver.step(600);
+    EXPECT_TRUE(root.child("saveWarning").visible());
+
+    storage.full = false;
+    root.userVars.cash = 700;
+    game.driver.step(5 * ticksPerSecond + 1);
+    EXPECT_FALSE(root.find("saveWarning"));
+    EXPECT_EQ(StoredRecord::load(storage).userVars.value().cash, 700) << "the retry saved the latest";
 }
 
 }  // namespace

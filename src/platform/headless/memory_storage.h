@@ -8,6 +8,9 @@ namespace torvane {
 
 class MemoryStorage final : public Storage {
 public:
+    /// Refuses every save while it is set, as a device with no room left does.
+    bool full = false;
+
     std::optional<std::string> load(const Validator& readable) override {
         return record_ && readable(*record_) ? record_ : std::nullopt;
     }
@@ -17,6 +20,7 @@ public:
     }
 
     bool save(std::string_view record) override {
+        if (full) return false;
         previous_ = std::exchange(record_, std::string(record));
         return true;
     }
