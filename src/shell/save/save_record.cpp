@@ -47,24 +47,16 @@ public:
     void ownership(const std::string& key, Ownership& value) { number(key, value, 0, 2); }
 
     /// An id too long to be real is refused whole: a part of one would be somebody else's.
-    void text(const std::string& key, std::string& value) {
-        fields_.add({prefix_ + key, [&value] { return FieldValue(value); },
-                     [&value](const FieldValue& from) {
-                         const auto* given = std::get_if<std::string>(&from);
-                         if (!given || given->size() > longestId) return false;
-                         value = *given;
-                         return true;
-                     }});
-    }
-    void text(const std::string& key, std::optional<std::string>& value) {
-        fields_.add({prefix_ + key, [&value] { return value ? FieldValue(*value) : FieldValue(); },
-                     [&value](const FieldValue& from) {
-                         if (std::holds_alternative<std::monostate>(from)) return value.reset(), true;
-                         const auto* given = std::get_if<std::string>(&from);
-                         if (!given || given->size() > longestId) return false;
-                         value = *given;
-                         return true;
-                     }});
+    template <class T>
+    void text(const std::string& key, T& value) {
+        Fields plain;
+        plain.add(prefix_ + key, value);
+        Field field = plain.all().front();
+        field.set = [set = std::move(field.set)](const FieldValue& from) {
+            const auto* given = std::get_if<std::string>(&from);
+            return !(given && given->size() > longestId) && set(from);
+        };
+        fields_.add(std::move(field));
     }
 
 private:
