@@ -26,6 +26,21 @@ SaveRecord& prepare(DrivenGame& game, std::int64_t lastSeen) {
     return save;
 }
 
+/// A tired squad whose record is saved, after 3000 ticks in the base; gives the stamina countdown then.
+double playInTheBase(DrivenGame& game) {
+    game.openTitle();
+    GameRoot& root = game.root();
+    root.userVars.lvl[1] = root.userVars.lvl[2] = 1;
+    root.userVars.stamina = 4;
+    root.userVars.staminaTimer = 7108;
+    root.userVars.timeStamp = game.platform.clock().unixSeconds();
+    root.gotoSubMenu();
+    root.saveGo();
+    game.openInHub(MenuScreen::Outside);
+    game.driver.step(3000);
+    return root.userVars.staminaTimer;
+}
+
 TEST(Timers, TimeAwayIsCreditedToStaminaOnlyOnce) {
     DrivenGame game;
     SaveRecord& save = prepare(game, game.platform.clock().unixSeconds() - 10 * 60);
@@ -44,17 +59,8 @@ TEST(Timers, TimeAwayIsCreditedToStaminaOnlyOnce) {
 
 TEST(Timers, TimeCountedLiveIsNotCreditedAgainAfterTheMainMenu) {
     DrivenGame game;
-    game.openTitle();
+    const double inTheBase = playInTheBase(game);
     GameRoot& root = game.root();
-    root.userVars.lvl[1] = root.userVars.lvl[2] = 1;
-    root.userVars.stamina = 4;
-    root.userVars.staminaTimer = 7108;
-    root.userVars.timeStamp = game.platform.clock().unixSeconds();
-    root.gotoSubMenu();
-    root.saveGo();
-    game.openInHub(MenuScreen::Outside);
-    game.driver.step(3000);
-    const double inTheBase = root.userVars.staminaTimer;
 
     root.gotoMainMenu();
     game.driver.step(150);
@@ -63,6 +69,26 @@ TEST(Timers, TimeCountedLiveIsNotCreditedAgainAfterTheMainMenu) {
     const double ticksSince = 150 + 2 * 12;
     EXPECT_NEAR(root.userVars.staminaTimer, inTheBase - ticksSince, 40);
     EXPECT_EQ(root.userVars.stamina, 4);
+}
+
+TEST(Timers, TimeCountedLiveIsNotCreditedAgainAfterARestart) {
+    const TemporaryFolder folder;
+    std::int64_t closedAt = 0;
+    double inTheBase = 0;
+    {
+        DrivenGame game({.dataFolder = folder.path()});
+        inTheBase = playInTheBase(game);
+        closedAt = game.platform.clock().unixSeconds();
+        game.game.handle(AppEvent::Exit);
+    }
+    DrivenGame game({.dataFolder = folder.path()});
+    game.openTitle();
+    game.run("wait " + std::to_string(closedAt + 100 - game.platform.clock().unixSeconds()));
+    game.root().loadGo();
+    game.root().userVars.lvl[1] = game.root().userVars.lvl[2] = 1;
+    game.openInHub(MenuScreen::Outside);
+    EXPECT_NEAR(game.root().userVars.staminaTimer, inTheBase - 100 * ticksPerSecond, 60);
+    EXPECT_EQ(game.root().userVars.stamina, 4);
 }
 
 TEST(Timers, AClockSetBackTakesNothingAwayAndIsFollowed) {
