@@ -51,6 +51,7 @@
 #include "shell/pieces/drift_particles.h"
 #include "shell/pieces/figure.h"
 #include "shell/pieces/loading.h"
+#include "shell/pieces/save_warning.h"
 #include "shell/screen_container.h"
 #include "shell/subtitle_bar.h"
 #include "story/conversation.h"
@@ -153,6 +154,7 @@ void bindOutfitters(SymbolClasses& classes) {
     classes.bind<FixedCaption>("Symbol184_1290", "txxBoxx.txx_*", Text::Required);
     classes.bind<FixedCaption>("Symbol232_1276", "txxBoxx.txx_*", Text::Equipped);
     classes.bind<UpgradeToast>("gunUpgradedAnim");
+    classes.bind<SaveWarning>("saveWarning");
     classes.bind<FinishUpgradeOffer>("submenuu_29");
     classes.bind<Wardrobe>("submenuu_22");
 }

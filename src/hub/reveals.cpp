@@ -19,9 +19,9 @@ void RewardReveal::onFrame(int frame) {
     write("boxx_3.txx_2", '+' + std::to_string(bonusCash));
     write("boxx_3.txx_3", '+' + std::to_string(bonusStamina));
     write("boxx_3.txx_4", '+' + std::to_string(bonusHints));
-    userVars().cash += bonusCash;
-    userVars().stamina += bonusStamina;
-    userVars().hints += bonusHints;
+    addTo(userVars().cash, bonusCash);
+    addTo(userVars().stamina, bonusStamina);
+    addTo(userVars().hints, bonusHints);
 }
 
 }  // namespace torvane

@@ -18,6 +18,9 @@ public:
     /// The newest copy that `readable` accepts, or nothing. A copy that it refuses is set aside, never
     /// overwritten.
     virtual std::optional<std::string> load(const Validator& readable) = 0;
+    /// The copy saved before the one that load() gave, if it is still there and readable; nothing is set
+    /// aside for it.
+    virtual std::optional<std::string> older(const Validator& readable) = 0;
 
     /// All or nothing: a write that fails is logged, leaves the old record whole and returns false.
     virtual bool save(std::string_view record) = 0;

@@ -30,6 +30,27 @@ std::string percentEncode(std::string_view text) {
     return encoded;
 }
 
+std::string addressForLog(std::string_view address) {
+    constexpr std::size_t longestPart = 64;
+    const auto bounded = [](std::string_view part) {
+        return std::string(part.substr(0, longestPart)) + (part.size() > longestPart ? "..." : "");
+    };
+    std::string shown;
+    if (const std::size_t scheme = address.find("://"); scheme != std::string_view::npos) {
+        shown = bounded(address.substr(0, scheme)) + "://";
+        address.remove_prefix(scheme + 3);
+        std::string_view host = address.substr(0, address.find_first_of("/?#"));
+        address.remove_prefix(host.size());
+        if (const std::size_t user = host.rfind('@'); user != std::string_view::npos)
+            host.remove_prefix(user + 1);
+        shown += bounded(host);
+    }
+    const std::string_view path = address.substr(0, address.find_first_of("?#"));
+    const std::size_t last = path.rfind('/');
+    if (last == std::string_view::npos) return shown;
+    return shown + (last == 0 ? "/" : "/.../") + bounded(path.substr(last + 1));
+}
+
 bool isWebLink(std::string_view link) {
     return (link.starts_with("http://") || link.starts_with("https://")) && !link.ends_with("://") &&
            std::ranges::none_of(link, isSpaceOrControl);

@@ -8,6 +8,10 @@ namespace torvane {
 /// Makes any text safe as one part of an address: all but letters, digits and "-._~" becomes %XX.
 std::string percentEncode(std::string_view text);
 
+/// An address as a log may show it: without the user and password that it may carry, and without what
+/// could name a person (the query, and all of the path but its last part), in a bounded length.
+std::string addressForLog(std::string_view address);
+
 /// Whether a link is a plain http or https address, and so safe to open whoever wrote it.
 bool isWebLink(std::string_view link);
 

@@ -12,10 +12,10 @@ namespace {
 void pay(SaveRecord& save, Supply reward) {
     switch (reward) {
         case Supply::None: return;
-        case Supply::Cash: save.cash += 1500; break;
-        case Supply::Gold: save.gold += 1; break;
-        case Supply::Stamina: save.stamina += 3; break;
-        case Supply::Hints: save.hints += 1; break;
+        case Supply::Cash: addTo(save.cash, 1500); break;
+        case Supply::Gold: addTo(save.gold, 1); break;
+        case Supply::Stamina: addTo(save.stamina, 3); break;
+        case Supply::Hints: addTo(save.hints, 1); break;
     }
     save.watchAdTimer[reward] = Timers::watchAdTimerSt;
 }

@@ -7,12 +7,20 @@
 #include "platform/url.h"
 #include "shell/save/record_json.h"
 #include "shell/screen.h"
+#include "shell/text/unicode.h"
 
 namespace torvane {
 namespace {
 
 constexpr std::size_t longestRecord = 128 * 1024;  ///< Many times a real one, and quick to parse.
 constexpr std::string_view signInHandler = "facebookAuthenticate";
+/// Of the friends a network may list, as many as anybody has; their names as long as a map can show.
+constexpr std::size_t mostFriends = 5000;
+constexpr int longestName = 60;
+
+bool isSoundId(const std::string& id) {
+    return !id.empty() && id.size() <= longestId;
+}
 
 /// Nothing for a reply that is not a saved game, such as a server's complaint.
 std::optional<SaveRecord> readRecord(const std::string& body) {
@@ -55,6 +63,7 @@ void CloudLink::facebookLogin() {
     whenSignedIn([this] {
         logTxx(Text::ReadingProfile);
         root_.platform().social().requestProfile(inThisChain([this](const SocialProfile& player) {
+            if (!isSoundId(player.id)) return;
             if (std::exchange(root_.userVars.facebookID, player.id) != player.id)
                 root_.userVars.username = "";
             root_.trackGA("Facebook connected");
@@ -136,7 +145,11 @@ void CloudLink::facebookGetFriends() {
     // Only a player who is still signed in gets an answer; nobody is asked to sign in again for it.
     root_.platform().social().requestFriends(inThisChain([this](const std::vector<SocialProfile>& profiles) {
         root_.fb.list.clear();
-        for (const auto& [id, name] : profiles) root_.fb.list.push_back({id, name});
+        root_.fb.picturesTried = false;
+        for (const auto& [id, name] : profiles) {
+            if (isSoundId(id) && root_.fb.list.size() < mostFriends)
+                root_.fb.list.push_back({id, textPrefix(name, longestName)});
+        }
         loadFriend(1);
     }));
 }
@@ -160,16 +173,18 @@ void CloudLink::loadFriend(int number) {
 /// Picture 0 is the player's own.
 void CloudLink::loadPicture(int number) {
     if (number > root_.fb.friendsTot()) {
+        root_.fb.picturesTried = true;
         if (CloudWatcher* screen = watcher()) screen->onFriendsLoaded();
         return;
     }
     logTxx(Text::LoadingPictures);
     Platform& platform = root_.platform();
     const std::string& id = number == 0 ? root_.userVars.facebookID : root_.fb[number].facebookID;
+    // A picture that cannot be had is only a picture: its friend shows without one.
     platform.http().get(platform.social().pictureAddress(id), inThisChain([this, number](const Body& body) {
                             auto picture = body ? root_.platform().imageDecoder().decode(*body) : nullptr;
-                            if (!picture) return;
-                            (number == 0 ? root_.fb.pic : root_.fb[number].pic) = std::move(picture);
+                            if (picture)
+                                (number == 0 ? root_.fb.pic : root_.fb[number].pic) = std::move(picture);
                             loadPicture(number + 1);
                         }));
 }

@@ -33,7 +33,10 @@ struct Friends {
     int friendsTot() const { return listed ? static_cast<int>(list.size()) : -1; }
     Friend& operator[](int number) { return list.at(static_cast<std::size_t>(number - 1)); }
     const Friend& operator[](int number) const { return list.at(static_cast<std::size_t>(number - 1)); }
+    bool picturesTried = false;  ///< Whether every picture has loaded, or failed to.
     bool hasAllPictures() const;
+    /// Once the pictures have all been tried, whatever became of them.
+    bool picturesSettled() const { return listed && (picturesTried || hasAllPictures()); }
 
     void expose(Fields& fields);
 };

@@ -20,7 +20,7 @@ GameRoot::GameRoot(Platform& platform, const TextTable& texts)
     : rd(platform.device().pixelSize()),
       platform_(platform),
       texts_(texts),
-      user_(StoredRecord::load(platform.storage())),
+      user_(StoredRecord::load(platform.storage(), &platform.log())),
       flushed_(user_) {}
 
 void GameRoot::onCreated() {

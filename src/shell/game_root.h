@@ -162,6 +162,8 @@ private:
 
     void createNewGame();
     void flush();
+    void showSaving(bool stored);
+    static constexpr std::string_view saveWarningName = "saveWarning";
 
     void exposeConstants(Fields& fields);
 
@@ -172,6 +174,7 @@ private:
     bool liveIsStored_ = false;
     SoundController* muzsfx_ = nullptr;
     int loadingGameplay_timer_ = 0;
+    int saveRetryTimer_ = 0;
     std::int64_t cutsceneAskedOn_ = -1;  ///< The tick.
 };
 

@@ -87,6 +87,7 @@ void GameRoot::mainMenuSetup() {
     pausedd = false;
     music = Music::Theme;
     cloud.dropChain();
+    timers.putAway();
     createNewGame();
     static_cast<RunState&>(*this) = {};
     langue = user_.langue.value_or(languageOfDevice(device().language()).value_or(langue));

@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/http.h"
+#include "platform/log.h"
 #include "platform/notifications.h"
 #include "shell/game_root.h"
 #include "shell/progression.h"
@@ -20,6 +21,9 @@ namespace {
 /// The app ticks 9 times a second in the background.
 constexpr double framesPerTickInBackground = 10.0 / 3;
 constexpr int tutorialWeapon = 7;
+/// A time service that runs further ahead of the device's own clock than any time zone or drift explains is
+/// broken or forged, and one such answer would finish every clock at once.
+constexpr std::int64_t mostSecondsAheadOfDevice = 24 * 3600;
 
 /// The seconds in "time=1700000000".
 std::optional<std::int64_t> parseTime(std::string_view reply) {
@@ -46,21 +50,53 @@ void Timers::restart() {
     ++latestRequest_;  // An answer still on its way was meant for the record that has just been put away.
 }
 
+void Timers::putAway() {
+    while (state_.unstamped >= ticksPerSecond) stepLive();
+}
+
 void Timers::tick() {
-    if (root_.gotoPlace > Place::MainMenu) regenerateStamina();
+    if (root_.gotoPlace > Place::MainMenu) {
+        const double frames = root_.muzsfx().mobileAppOn ? 1 : framesPerTickInBackground;
+        regenerateStamina(frames);
+        state_.unstamped += frames;
+        // Where the timers drop live they move the stamp themselves, a second each 31 frames; the frame
+        // over waits here until it makes up a second of its own.
+        const double ahead = showsLiveTimers() ? 2 * ticksPerSecond : ticksPerSecond;
+        while (state_.unstamped >= ahead) stepLive();
+    }
     showStamina();
-    if (root_.shows(Place::Hub, MenuScreen::Armory) || root_.shows(Place::Hub, MenuScreen::Shop))
-        timersDrop();
+    if (showsLiveTimers()) timersDrop();
+}
+
+bool Timers::showsLiveTimers() const {
+    return root_.shows(Place::Hub, MenuScreen::Armory) || root_.shows(Place::Hub, MenuScreen::Shop);
+}
+
+/// Whether an upgrade may land here, with its toast: where the game asks for the time.
+bool Timers::mayLandUpgrades() const {
+    for (const MenuScreen screen : {MenuScreen::Outside, MenuScreen::Headquarters, MenuScreen::Lounge,
+                                    MenuScreen::Loadout, MenuScreen::Armory, MenuScreen::Shop}) {
+        if (root_.shows(Place::Hub, screen)) return true;
+    }
+    return false;
+}
+
+/// The stored stamp keeps in step with the seconds that the clocks count live, wherever they are, so that
+/// the server's next answer credits only the time that nothing has counted yet.
+void Timers::stepLive() {
+    state_.unstamped -= ticksPerSecond;
+    dropTimers(ticksPerSecond, mayLandUpgrades());
+    if (root_.userVars.timeStamp != 0) ++root_.userVars.timeStamp;
 }
 
 void Timers::onAppSwitched() {
     state_.timersDropNb = 3 * ticksPerSecond;
 }
 
-void Timers::regenerateStamina() {
+void Timers::regenerateStamina(double frames) {
     SaveRecord& save = root_.userVars;
     if (save.stamina < fullStamina) {
-        save.staminaTimer -= root_.muzsfx().mobileAppOn ? 1 : framesPerTickInBackground;
+        save.staminaTimer -= frames;
         if (save.staminaTimer < 0) {
             save.staminaTimer += staminaTimerSt;
             ++save.stamina;
@@ -87,6 +123,7 @@ void Timers::timersDrop() {
         return;
     }
     state_.timersDropNb = ticksPerSecond;
+    state_.unstamped = std::max(0.0, state_.unstamped - ticksPerSecond);
     dropTimers(ticksPerSecond);
     // A record that has never heard from the time service has no stamp to keep in step.
     if (root_.userVars.timeStamp != 0) ++root_.userVars.timeStamp;
@@ -111,21 +148,42 @@ void Timers::checkTimeStamp() {
                                 }));
 }
 
+/// Time that has been counted is not counted again, and time that runs backwards (a clock set back) takes
+/// nothing away: the stamp simply follows the newest answer.
 void Timers::stampLoaderCompleted(const std::optional<std::string>& reply) {
     const auto now = reply ? parseTime(*reply) : std::nullopt;
     if (!now) return;
+    if (*now > root_.platform().clock().unixSeconds() + mostSecondsAheadOfDevice) {
+        return root_.log().error("the time service answered " + std::to_string(*now) +
+                                 ", too far ahead of this device's clock to be believed");
+    }
     const std::int64_t before = std::exchange(root_.userVars.timeStamp, *now);
     state_.timeStamp = *now;
 
-    const double frames = before == 0 ? 0 : static_cast<double>(*now - before) * ticksPerSecond;
+    const double passed = static_cast<double>(*now - before) * ticksPerSecond;
+    const double frames = before == 0 ? 0 : std::max(0.0, passed - std::exchange(state_.unstamped, 0.0));
     dropTimers(frames);
     // Only the first answer reaches stamina, which counts for itself while the game runs.
     if (std::exchange(state_.staminaUpdate, false)) root_.userVars.staminaTimer -= frames;
+    root_.userVars.staminaTimer = std::min<double>(root_.userVars.staminaTimer, staminaTimerSt);
 }
 
-void Timers::dropTimers(double frames) {
-    upgradesCheck(frames);
-    for (double& coolDown : root_.userVars.watchAdTimer) coolDown -= frames;
+/// No timer ends up longer than it was when it started, whatever a damaged record says.
+void Timers::dropTimers(double frames, bool landUpgrades) {
+    for (WeaponRecord& weapon : root_.userVars.wp) {
+        if (weapon.upgradeTimerStart > 0)
+            weapon.upgradeTimer = std::min(weapon.upgradeTimer, weapon.upgradeTimerStart);
+    }
+    if (landUpgrades) {
+        upgradesCheck(frames);
+    } else {
+        // Where no toast may show, an upgrade waits a frame short of its end.
+        for (WeaponRecord& weapon : root_.userVars.wp) {
+            if (weapon.upgradeTimer > 0) weapon.upgradeTimer = std::max(1.0, weapon.upgradeTimer - frames);
+        }
+    }
+    for (double& coolDown : root_.userVars.watchAdTimer)
+        coolDown = std::min<double>(coolDown - frames, watchAdTimerSt);
 }
 
 void Timers::upgradesCheck(double frames) {

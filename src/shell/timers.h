@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/save/save_record.h"
 #include "stage/numbers.h"
 
 namespace torvane {
@@ -15,11 +16,13 @@ class GameRoot;
 /// frames, live in the save record, and are credited with the time that the game's server says has passed.
 class Timers {
 public:
-    static constexpr int staminaTimerSt = 4 * 60 * ticksPerSecond;
-    static constexpr int watchAdTimerSt = 12 * 3600 * ticksPerSecond;
+    static constexpr int staminaTimerSt = staminaPointFrames;
+    static constexpr int watchAdTimerSt = advertRestFrames;
 
     explicit Timers(GameRoot& root) : root_(root) {}
 
+    /// As the played record is put away: what was counted live goes into its stamp.
+    void putAway();
     /// At the main menu: the next answer of the server also credits stamina.
     void restart();
     void tick();
@@ -40,18 +43,22 @@ private:
     struct State {
         bool staminaUpdate = true;  ///< Stamina has yet to be credited for the time away.
         std::int64_t timeStamp = 0;
+        double unstamped = 0;  ///< Frames counted live since the stored stamp last moved.
         int timersDropNb = ticksPerSecond;
         int fpsCheck_frames = 0;
         std::int64_t fpsCheck_prevTimer = 0;
         int fpsCheck_framerate = 0;
     };
 
-    void regenerateStamina();
+    void regenerateStamina(double frames);
+    bool showsLiveTimers() const;
+    bool mayLandUpgrades() const;
+    void stepLive();
     void showStamina();
     void timersDrop();
     int framesPerBackgroundTick();
     void stampLoaderCompleted(const std::optional<std::string>& reply);
-    void dropTimers(double frames);
+    void dropTimers(double frames, bool landUpgrades = true);
 
     GameRoot& root_;
     State state_;

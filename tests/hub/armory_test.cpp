@@ -154,14 +154,16 @@ TEST_F(Outfitting, ASecondUpgradeDoesNotReplaceOneThatHasNotLanded) {
 TEST_F(Outfitting, GoldFinishesOnlyAnUpgradeThatIsStillRunning) {
     WeaponRecord& weapon = save.wp[root.fromGoldUsedWp = 7];
     weapon.upgradeWhat = Stat::Stability;
-    weapon.upgradeTimer = 27001;
+    // Just over what one ingot finishes, for all the seconds that the upgrade runs on meanwhile.
+    const double twoIngots = 27000 + 60 * ticksPerSecond;
+    weapon.upgradeTimer = twoIngots;
     save.gold = 1;
     game.openInHub(MenuScreen::FinishUpgrade);
     tap("mc_1");
     expectSentToShop(MenuScreen::FinishUpgrade, Supply::Gold);
 
     save.gold = 2;
-    weapon.upgradeTimer = 27001;
+    weapon.upgradeTimer = twoIngots;
     game.openInHub(MenuScreen::FinishUpgrade);
     tap("mc_1");
     game.driver.step(30);

@@ -61,6 +61,8 @@ struct Online : Test {
         if (request.path == "/prod/trv/save.php")
             records[nlohmann::json::parse(request.fields["data"])["username"]] = request.fields["data"];
         if (request.path == "/prod/trv/sendMailFeedBack.php") records["feedback"] = request.fields["msg"];
+        if (const auto broken = brokenPictures.find(request.path); broken != brokenPictures.end())
+            return broken->second;
         if (request.path.ends_with("/picture") || request.path.ends_with(".jpg"))
             return {readFile(assetFolder() / "house/profile.png").value()};
         if (request.path.ends_with("list.txt"))
@@ -73,6 +75,7 @@ struct Online : Test {
     }
 
     std::mutex mutex;
+    std::map<std::string, LoopbackServer::Response> brokenPictures;
     std::map<std::string, std::string> records{{"2", gameWith(700, 3)}, {"4", gameWith(50, 1)}};
     LoopbackServer server{[this](const auto& request) { return answer(request); }};
     PlatformOptions options;
@@ -131,6 +134,24 @@ TEST_F(Online, ALinkedPlayerStaysSignedInAndFindsTheFriendsAtTheNextStart) {
     EXPECT_THAT(player.root().fb.list, ElementsAre(Field(&Friend::cash, 700), Field(&Friend::lvlLastPosi, 1),
                                                    Field(&Friend::cash, 50)));
     EXPECT_THAT(player.platform.journal().entries(), Contains(StartsWith("sign-in")).Times(1));
+}
+
+TEST_F(Online, AFriendWhosePictureFailsIsShownWithoutIt) {
+    brokenPictures = {{"/3/picture", {"<html>moved</html>"}}, {"/4/picture", {"", 404}}};
+    Player player(options);
+    player.enterHub(MenuScreen::Connect);
+    player.tap("submenuu.boxx.boxx_1.mc_1");
+    ASSERT_TRUE(player.waitFor([&] { return player.root().shows(Place::Hub, MenuScreen::WorldMap); }));
+    const Friends& fb = player.root().fb;
+    EXPECT_TRUE(fb.picturesSettled());
+    EXPECT_TRUE(fb.pic && fb[1].pic);
+    EXPECT_FALSE(fb[2].pic || fb[3].pic);
+    EXPECT_EQ(fb[3].cash, 50) << "the friend after a broken picture is still there";
+
+    player.driver.step(60);
+    for (int marker = 0; marker <= 3; ++marker) {
+        EXPECT_TRUE(player.root().screen()->child("boxx").find(numbered("facebookUser", marker))) << marker;
+    }
 }
 
 TEST_F(Online, ALowRatingIsSentAsFeedback) {
@@ -198,6 +219,28 @@ TEST(BadReplies, ALateRecordEndsNothingAndIsOfferedAtTheNextStart) {
     player.tap("menuu.boxx.boxx_2.mc_2");
     EXPECT_EQ(player.save().cash, 0);
     EXPECT_GT(player.uploads(), 0);
+}
+
+TEST(Offline, AnIdTooLongToBeRealIsNeitherStoredNorLogged) {
+    const std::string huge(1'000'000, '7');
+    PlatformOptions options;
+    options.settings.social.player = {huge, "Sam"};
+    Player refused(options);
+    refused.connectFromTitle();
+    refused.driver.step(60);
+    EXPECT_EQ(refused.save().facebookID, "");
+
+    options.settings.social.player = {"1", "Sam"};
+    options.settings.social.friends = {{huge, "Nobody"}, {"2", std::string(5000, 'n')}};
+    Player player(options);
+    player.connectFromTitle();
+    ASSERT_TRUE(player.waitFor([&] { return player.root().fb.picturesSettled(); }));
+    ASSERT_EQ(player.root().fb.friendsTot(), 1);
+    EXPECT_EQ(player.root().fb[1].facebookID, "2");
+    EXPECT_LE(player.root().fb[1].facebookName.size(), 100u);
+    for (Player* each : {&refused, &player}) {
+        for (const std::string& line : each->platform.log().lines()) EXPECT_LE(line.size(), 300u);
+    }
 }
 
 TEST(Offline, AnAdvertPaysOnceAndRestsForTwelveHoursAcrossARestart) {

@@ -88,6 +88,18 @@ TEST(Results, PayOnceOnEveryWayOutAndKeepTheBestStars) {
     }
 }
 
+TEST(Results, ARichPlayersWinIsReadBackAsWritten) {
+    for (const auto& [before, after] :
+         {std::pair(999'999'000, 1'000'002'000), std::pair(largestCount - 1000, largestCount)}) {
+        RewardsGame game;
+        game.save().cash = before;
+        game.win(3, 100, 900);
+        game.waitForButtons();
+        EXPECT_EQ(game.save().cash, after) << before;
+        EXPECT_EQ(game.stored().cash, after) << before;
+    }
+}
+
 TEST(Results, ReplayNeedsStamina) {
     const std::tuple<int, int, Place> replays[] = {
         {3, 1, Place::Loading}, {20, 1, Place::Cutscene}, {3, 0, Place::Hub}};

@@ -53,6 +53,19 @@ TEST_F(NetworkTest, OnlyASoundReplyHasABody) {
     EXPECT_EQ(fetch(network, {"http://127.0.0.1:1/nobody"}), std::nullopt);
 }
 
+TEST_F(NetworkTest, AFailureIsLoggedWithoutTheHostsPasswordOrWhomItConcerned) {
+    const LoopbackServer server([](const Request&) { return Response{"", 500}; });
+    const std::string host = server.url().substr(std::string_view("http://").size());
+    for (const std::string path :
+         {"/prod/trv/json.php?username=4815162342", "/4815162342/picture?type=square&width=200"}) {
+        EXPECT_EQ(fetch(network, {"http://sam:hunter2@" + host + path}), std::nullopt);
+    }
+    const std::vector<std::string> lines = log.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "no answer from http://" + host + "/.../json.php: status 500");
+    EXPECT_EQ(lines[1], "no answer from http://" + host + "/.../picture: status 500");
+}
+
 TEST_F(NetworkTest, ALateReplyHoldsUpNothingAndOneThatNeverComesTimesOut) {
     std::atomic<bool> released = false;
     const LoopbackServer server([&](const Request& request) {

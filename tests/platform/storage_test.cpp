@@ -53,6 +53,23 @@ TEST_F(StorageTest, TwoBadCopiesAreBothSetAside) {
     EXPECT_EQ(reload(), "{fresh}");
 }
 
+TEST_F(StorageTest, AFolderWhereACopyGoesIsSetAsideWithAllInIt) {
+    for (const std::string suffix : {".previous", ".tmp", ""}) {
+        TemporaryFolder here;
+        FileStorage storage(here.path(), log);
+        const std::string base = here.path() / "Torvane_001.json";
+        storage.save("{older}");
+        storage.load(isWhole);
+        std::filesystem::remove(base + suffix);
+        std::filesystem::create_directories(base + suffix + "/kept");
+
+        EXPECT_TRUE(storage.save("{newer}")) << suffix;
+        EXPECT_TRUE(storage.save("{newest}")) << suffix;
+        EXPECT_EQ(FileStorage(here.path(), log).load(isWhole), "{newest}") << suffix;
+        EXPECT_TRUE(std::filesystem::is_directory(base + suffix + ".unreadable-1/kept")) << suffix;
+    }
+}
+
 TEST_F(StorageTest, AFullDiskIsLoggedAndLeavesTheOldRecordWhole) {
     storage.save("{old}");
     const auto saveOnAFullDisk = [this] {

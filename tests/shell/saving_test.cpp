@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/headless/memory_storage.h"
 #include "support/driven_game.h"
 
 namespace torvane {
@@ -24,13 +25,33 @@ TEST(SaveRecord, ComesBackFromJsonWithEveryKey) {
     EXPECT_EQ(SaveRecord::fromJson(save.toJson()), save);
 }
 
-TEST(SaveRecord, AKeyThatWouldCrashTheGameReadsAsItsFreshValue) {
-    SaveRecord expected;
-    expected.gold = 9;
-    for (const std::string fault :
-         {R"("cash":"lots")", R"("cash":-1)", R"("cash":1e300)", R"("stamina":2.5)", R"("wpSniper":3)",
-          R"("wp_reload_7":2)", R"("hat_3":4)", R"("lvl_2":9)", R"("lvlLastPosi":50)", R"("ac_1":[2])",
-          R"("facebookID":7)", R"("wp_upgradeWhat_1":7)", R"("unknown":{"a":{"b":{}}})"}) {
+TEST(SaveRecord, AKeyThatWouldCrashTheGameReadsAsTheNearestValueItAllows) {
+    struct Case {
+        std::string fault;
+        std::function<void(SaveRecord&)> expect;
+    };
+    const auto fresh = [](SaveRecord&) {};
+    const std::vector<Case> cases{
+        {R"("cash":"lots")", fresh},
+        {R"("cash":-1)", fresh},
+        {R"("cash":1e300)", [](SaveRecord& save) { save.cash = largestCount; }},
+        {R"("stamina":2.5)", [](SaveRecord& save) { save.stamina = 3; }},
+        {R"("staminaTimer":1e6)", [](SaveRecord& save) { save.staminaTimer = Timers::staminaTimerSt; }},
+        {R"("wpSniper":3)", fresh},
+        {R"("wp_reload_7":2)", fresh},
+        {R"("hat_3":4)", [](SaveRecord& save) { save.hat[Member::Mirel].worn = 3; }},
+        {R"("lvl_2":9)", [](SaveRecord& save) { save.lvl[2] = 3; }},
+        {R"("lvlLastPosi":50)", fresh},
+        {R"("ac_1":[2])", fresh},
+        {R"("facebookID":7)", fresh},
+        {R"("facebookID":")" + std::string(10'000, '1') + '"', fresh},
+        {R"("wp_upgradeWhat_1":7)", [](SaveRecord& save) { save.wp[1].upgradeWhat = Stat::Power; }},
+        {R"("unknown":{"a":{"b":{}}})", fresh},
+    };
+    for (const auto& [fault, expect] : cases) {
+        SaveRecord expected;
+        expected.gold = 9;
+        expect(expected);
         EXPECT_EQ(SaveRecord::fromJson("{\"gold\":9," + fault + '}'), expected) << fault;
     }
     for (const std::string& noRecord :
@@ -94,6 +115,62 @@ TEST_F(Saving, ADamagedFileCostsOnlyTheLastSave) {
     game.reset();
     std::filesystem::resize_file(folder.path() / "Torvane_001.json", 5000);
     EXPECT_EQ(launch().userVars.cash, 1);
+}
+
+TEST_F(Saving, ARefusedValueIsLoggedAndGivesWayToThePreviousCopyOrTheBound) {
+    const std::string file = folder.path() / "Torvane_001.json";
+    for (const bool withPrevious : {true, false}) {
+        for (const auto& [stored, bound] :
+             {std::pair("18446744073709551616", largestCount), std::pair("-5", 0),
+              std::pair("1e12", largestCount), std::pair("\"lots\"", 0)}) {
+            SCOPED_TRACE(std::string(stored) + (withPrevious ? " after a good copy" : " alone"));
+            GameRoot& root = launch();
+            root.userVars.cash = 15'000;
+            for (root.userVars.gold = 1; root.userVars.gold <= 2; ++root.userVars.gold) root.saveGo();
+            game.reset();
+            if (!withPrevious) std::filesystem::remove(file + ".previous");
+            std::string text = readFile(file).value();
+            text.replace(text.find("\"cash\":15000"), 12, "\"cash\":" + std::string(stored));
+            replaceFile(file, text);
+
+            EXPECT_EQ(launch().userVars.cash, withPrevious ? 15'000 : bound);
+            EXPECT_EQ(game->root().userVars.gold, 2);
+            EXPECT_THAT(game->platform.log().errors(), Contains(HasSubstr("cash")));
+        }
+    }
+}
+
+TEST(SaveFailing, ThePlayerIsToldInTheirLanguageUntilASaveSucceedsAgain) {
+    DrivenGame game({.locale = "ru"});
+    game.openTitle();
+    auto& storage = dynamic_cast<MemoryStorage&>(game.platform.storage());
+    GameRoot& root = game.root();
+    root.userVars.lvl[1] = root.userVars.lvl[2] = 1;
+    root.gotoSubMenu();
+    root.saveGo();
+    EXPECT_FALSE(root.find("saveWarning"));
+
+    storage.full = true;
+    root.userVars.cash = 500;
+    root.saveGo();
+    game.driver.step(30);
+    ASSERT_TRUE(root.find("saveWarning"));
+    EXPECT_TRUE(root.child("saveWarning").visible());
+    EXPECT_EQ(game.text(numbered("saveWarning.boxx.txx", root.txType()) + "_1.text"),
+              "ПРОГРЕСС НЕ СОХРАНЯЕТСЯ");
+    root.lvl = 3;
+    root.gotoGameplay();
+    game.driver.step(2);
+    EXPECT_FALSE(root.child("saveWarning").visible()) << "nothing covers a mission";
+    root.gotoSubMenu();
+    game.driver.step(600);
+    EXPECT_TRUE(root.child("saveWarning").visible());
+
+    storage.full = false;
+    root.userVars.cash = 700;
+    game.driver.step(5 * ticksPerSecond + 1);
+    EXPECT_FALSE(root.find("saveWarning"));
+    EXPECT_EQ(StoredRecord::load(storage).userVars.value().cash, 700) << "the retry saved the latest";
 }
 
 }  // namespace

@@ -26,6 +26,21 @@ SaveRecord& prepare(DrivenGame& game, std::int64_t lastSeen) {
     return save;
 }
 
+/// A tired squad whose record is saved, after 3000 ticks in the base; gives the stamina countdown then.
+double playInTheBase(DrivenGame& game) {
+    game.openTitle();
+    GameRoot& root = game.root();
+    root.userVars.lvl[1] = root.userVars.lvl[2] = 1;
+    root.userVars.stamina = 4;
+    root.userVars.staminaTimer = 7108;
+    root.userVars.timeStamp = game.platform.clock().unixSeconds();
+    root.gotoSubMenu();
+    root.saveGo();
+    game.openInHub(MenuScreen::Outside);
+    game.driver.step(3000);
+    return root.userVars.staminaTimer;
+}
+
 TEST(Timers, TimeAwayIsCreditedToStaminaOnlyOnce) {
     DrivenGame game;
     SaveRecord& save = prepare(game, game.platform.clock().unixSeconds() - 10 * 60);
@@ -40,6 +55,90 @@ TEST(Timers, TimeAwayIsCreditedToStaminaOnlyOnce) {
     EXPECT_EQ(save.stamina, 7);
     EXPECT_EQ(save.wp[3].level[Stat::Power], 2);
     EXPECT_THAT(timerSeqGo(save.watchAdTimer[Supply::Cash]), AnyOf("10:50:00", "10:49:59", "10:49:58"));
+}
+
+TEST(Timers, TimeCountedLiveIsNotCreditedAgainAfterTheMainMenu) {
+    DrivenGame game;
+    const double inTheBase = playInTheBase(game);
+    GameRoot& root = game.root();
+
+    root.gotoMainMenu();
+    game.driver.step(150);
+    root.loadGo();
+    game.openInHub(MenuScreen::Outside);
+    const double ticksSince = 150 + 2 * 12;
+    EXPECT_NEAR(root.userVars.staminaTimer, inTheBase - ticksSince, 40);
+    EXPECT_EQ(root.userVars.stamina, 4);
+}
+
+TEST(Timers, TimeCountedLiveIsNotCreditedAgainAfterARestart) {
+    const TemporaryFolder folder;
+    std::int64_t closedAt = 0;
+    double inTheBase = 0;
+    {
+        DrivenGame game({.dataFolder = folder.path()});
+        inTheBase = playInTheBase(game);
+        closedAt = game.platform.clock().unixSeconds();
+        game.game.handle(AppEvent::Exit);
+    }
+    DrivenGame game({.dataFolder = folder.path()});
+    game.openTitle();
+    game.run("wait " + std::to_string(closedAt + 100 - game.platform.clock().unixSeconds()));
+    game.root().loadGo();
+    game.root().userVars.lvl[1] = game.root().userVars.lvl[2] = 1;
+    game.openInHub(MenuScreen::Outside);
+    EXPECT_NEAR(game.root().userVars.staminaTimer, inTheBase - 100 * ticksPerSecond, 60);
+    EXPECT_EQ(game.root().userVars.stamina, 4);
+}
+
+TEST(Timers, AClockSetBackTakesNothingAwayAndIsFollowed) {
+    for (const int back : {3600, 86400}) {
+        SCOPED_TRACE(back);
+        DrivenGame game;
+        SaveRecord& save = prepare(game, game.platform.clock().unixSeconds());
+        save.watchAdTimer[Supply::Gold] = -2550;
+        game.run("wait -" + std::to_string(back));
+        game.root().timers.checkTimeStamp();
+        game.driver.step(2);
+        EXPECT_LE(save.staminaTimer, 3000);
+        EXPECT_LE(save.wp[3].upgradeTimer, 600);
+        EXPECT_LE(save.watchAdTimer[Supply::Cash], Timers::watchAdTimerSt);
+        EXPECT_LE(save.watchAdTimer[Supply::Gold], -2550);
+        EXPECT_EQ(save.timeStamp, game.platform.clock().unixSeconds());
+
+        // An hour later by the clock as it now stands is an hour.
+        const double coolDown = save.watchAdTimer[Supply::Cash];
+        game.run("wait 3600");
+        game.root().timers.checkTimeStamp();
+        game.driver.step(2);
+        EXPECT_NEAR(save.watchAdTimer[Supply::Cash], coolDown - 3600 * ticksPerSecond, 2 * ticksPerSecond);
+    }
+}
+
+TEST(Timers, AnAnswerFromTheFarFutureIsNotBelievedAndDamageIsUndone) {
+    DrivenGame game;
+    std::string answer = "time=99999999999";
+    game.platform.http().intercept("/prod/jw", [&](const WebRequest&, Http::Reply reply) { reply(answer); });
+    const std::int64_t now = game.platform.clock().unixSeconds();
+    SaveRecord& save = prepare(game, now);
+    game.root().timers.checkTimeStamp();
+    game.driver.step(2);
+    EXPECT_EQ(save.wp[3].level[Stat::Power], 1);
+    EXPECT_EQ(save.wp[3].upgradeTimer, 600);
+    EXPECT_GT(save.watchAdTimer[Supply::Cash], Timers::watchAdTimerSt - 90);
+    EXPECT_EQ(save.timeStamp, now);
+    EXPECT_THAT(game.platform.log().errors(), Contains(HasSubstr("99999999999")));
+
+    // What such an answer did to a record in an older build is mended by the next true one.
+    save.watchAdTimer[Supply::Gold] = 1e15;
+    save.wp[3].upgradeTimerStart = 600;
+    save.wp[3].upgradeTimer = 1e15;
+    answer = "time=" + std::to_string(now + 60);
+    game.root().timers.checkTimeStamp();
+    game.driver.step(2);
+    EXPECT_LE(save.watchAdTimer[Supply::Gold], Timers::watchAdTimerSt);
+    EXPECT_EQ(save.wp[3].level[Stat::Power], 2);
+    EXPECT_EQ(save.timeStamp, now + 60);
 }
 
 TEST(Timers, SpendingStaminaAnnouncesItsRefillOnlyWhenSomeIsMissing) {

@@ -104,7 +104,7 @@ void Impacts::countHit() {
 
 void Impacts::headshot() {
     ++state().shots.headshots;
-    ++root().userVars.st_headshots;
+    addTo(root().userVars.st_headshots, 1);
     if (!state().weapon.shotgun()) mission().hud.showHeadshot();
 }
 

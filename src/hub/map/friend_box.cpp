@@ -24,7 +24,7 @@ void FriendBox::run(int mission) {
         // Back from a friend's profile, the box moves on at once.
         if (currentFrame() == AboutToShow && std::exchange(root().fromFriendView, 0) != 0)
             nextFriendTimer_ = 1;
-        if (currentFrame() == Away && root().fb[lvlFriend_].pic) present();
+        if (currentFrame() == Away && (root().fb[lvlFriend_].pic || root().fb.picturesSettled())) present();
         if (nextFriendTimer_ > 0 && --nextFriendTimer_ == 0) passOn();
     }
     setVisible(!closed_ && currentFrame() >= Showing);

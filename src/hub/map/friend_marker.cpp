@@ -25,6 +25,7 @@ void sway(double& offset, double& speed) {
 void showPortrait(const Clip& framed, std::shared_ptr<const Image> picture) {
     Clip& holder = framed.child("picBox.boxx");
     if (Clip* previous = holder.find("picHolderBoxx")) previous->remove();
+    if (!picture) return;  // The frame stays empty.
     Clip& shown = holder.add(std::make_shared<Picture>(std::move(picture)), "picHolderBoxx");
     shown.setScale(portraitSize / std::min(shown.width(), shown.height()));
     shown.setPosition(Point{portraitSize - shown.width(), portraitSize - shown.height()} / 2);

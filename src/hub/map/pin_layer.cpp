@@ -36,7 +36,7 @@ int PinLayer::showPins(int revealed, std::optional<Point> finger, const Rect& vi
 
 std::optional<int> PinLayer::showFriends(std::optional<Point> finger) {
     if (userVars().facebookID.empty()) return std::nullopt;
-    if (markers_.empty() && root().fb.hasAllPictures()) addMarkers();
+    if (markers_.empty() && root().fb.picturesSettled()) addMarkers();
 
     std::optional<int> touched;
     for (int number = 0; FriendMarker * marker : markers_) {

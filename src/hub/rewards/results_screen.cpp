@@ -230,7 +230,7 @@ void ResultsScreen::showStageButtons() {
 void ResultsScreen::bankWin() {
     if (std::exchange(paid_, true)) return;
     SaveRecord& save = userVars();
-    save.cash += aa.cashReward;
+    addTo(save.cash, aa.cashReward);
     save.lvl[aa.lvl] = std::max(save.lvl[aa.lvl], aa.stars);
     if (aa.lvl <= lastCampaignMission && save.lvl[aa.lvl + 1] < missionOpen) {
         save.lvl[aa.lvl + 1] = missionNewlyOpened;

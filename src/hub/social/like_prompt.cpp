@@ -39,7 +39,7 @@ void LikePrompt::wait() {
         child(part).setVisible(false);
     if (timer_-- > 0) return;
     userVars().facebookLike = true;
-    userVars().cash += reward;
+    addTo(userVars().cash, reward);
     onBack();
 }
 

@@ -68,7 +68,7 @@ void RatingPrompt::showBox(std::string_view path, bool shown) const {
 }
 
 void RatingPrompt::takeBonus() {
-    userVars().cash += bonus;
+    addTo(userVars().cash, bonus);
     userVars().rateGame = bonusTaken;
     stade_ = Step::Stars;
 }

@@ -19,16 +19,26 @@ FileStorage::FileStorage(const fs::path& folder, Log& log)
     : current_(folder / "Torvane_001.json"), previous_(folder / "Torvane_001.json.previous"), log_(log) {}
 
 std::optional<std::string> FileStorage::load(const Validator& readable) {
-    blocked_ = false;
-    if (auto record = loadOrSetAside(current_, readable)) return record;
+    inTheWay_.clear();
+    loadedCurrent_ = false;
+    if (auto record = loadOrSetAside(current_, readable)) {
+        loadedCurrent_ = true;
+        return record;
+    }
 
     auto record = loadOrSetAside(previous_, readable);
     if (record) log_.info("using the previous save, " + previous_.string());
     return record;
 }
 
+std::optional<std::string> FileStorage::older(const Validator& readable) {
+    if (!loadedCurrent_) return std::nullopt;
+    auto record = readFile(previous_);
+    return record && readable(*record) ? record : std::nullopt;
+}
+
 bool FileStorage::save(std::string_view record) {
-    if (blocked_) {
+    if (!clearTheWay()) {
         log_.error("cannot save: " + current_.string() +
                    " or its previous copy is unreadable and in the way");
         return false;
@@ -49,11 +59,22 @@ bool FileStorage::save(std::string_view record) {
 std::optional<std::string> FileStorage::loadOrSetAside(const fs::path& file, const Validator& readable) {
     if (!isThere(file)) return std::nullopt;
     if (auto record = readFile(file); record && readable(*record)) return record;
-    setAside(file);
+    if (!setAside(file)) inTheWay_.insert(file);
     return std::nullopt;
 }
 
-void FileStorage::setAside(const fs::path& file) {
+/// Whatever stands where a save must go and is no plain file (a folder, say) is moved aside, as an unreadable
+/// copy is; overwriting or removing it could destroy something.
+bool FileStorage::clearTheWay() {
+    for (const fs::path& file : {current_, previous_, draftOf(current_)}) {
+        std::error_code ignored;
+        if (isThere(file) && !fs::is_regular_file(fs::symlink_status(file, ignored))) inTheWay_.insert(file);
+    }
+    std::erase_if(inTheWay_, [this](const fs::path& file) { return !isThere(file) || setAside(file); });
+    return inTheWay_.empty();
+}
+
+bool FileStorage::setAside(const fs::path& file) {
     fs::path aside;
     for (int number = 1; aside.empty() || isThere(aside); ++number) {
         aside = file.string() + ".unreadable-" + std::to_string(number);
@@ -61,9 +82,9 @@ void FileStorage::setAside(const fs::path& file) {
 
     std::error_code error;
     fs::rename(file, aside, error);
-    if (error) blocked_ = true;
     log_.error(file.string() + " is unreadable, and " +
                (error ? "cannot be set aside: " + error.message() : "is set aside as " + aside.string()));
+    return !error;
 }
 
 void FileStorage::keepAsPrevious() {

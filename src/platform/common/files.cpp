@@ -30,8 +30,12 @@ std::optional<std::string> readFile(const fs::path& file) {
     return content;
 }
 
+fs::path draftOf(const fs::path& file) {
+    return file.string() + ".tmp";
+}
+
 void replaceFile(const fs::path& file, std::string_view content) {
-    const fs::path draft = file.string() + ".tmp";
+    const fs::path draft = draftOf(file);
     try {
         OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
         out.write(content);

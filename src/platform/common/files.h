@@ -13,6 +13,9 @@ std::filesystem::path assetFolder();
 /// Nothing when it is missing, unreadable, not a plain file or absurdly large.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
+/// Where replaceFile() writes before it renames.
+std::filesystem::path draftOf(const std::filesystem::path& file);
+
 /// Whenever the process or the power fails, `file` is either as it was or holds all of `content`.
 /// Throws std::system_error, leaving it as it was.
 void replaceFile(const std::filesystem::path& file, std::string_view content);

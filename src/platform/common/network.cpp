@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/common/transfer.h"
+#include "platform/url.h"
 
 namespace torvane {
 
@@ -97,7 +98,7 @@ void Network::collectEndedJobs() {
 
 void Network::finish(Jobs::iterator job, const std::optional<std::string>& failure) {
     if (failure) {
-        log_.info("no answer from " + job->transfer->url() + ": " + *failure);
+        log_.info("no answer from " + addressForLog(job->transfer->url()) + ": " + *failure);
     } else {
         job->body = job->transfer->takeBody();
     }

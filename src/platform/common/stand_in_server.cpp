@@ -34,7 +34,7 @@ StandInServer::Body StandInServer::answer(const WebRequest& request) {
     try {
         return route(request);
     } catch (const std::system_error& error) {
-        log_.error("cannot answer " + request.address + ": " + error.what());
+        log_.error("cannot answer " + addressForLog(request.address) + ": " + error.what());
         return std::nullopt;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/url.h"
+
 namespace torvane {
 namespace {
 
@@ -24,7 +26,8 @@ void DesktopDevice::keepAwake() {
 
 void DesktopDevice::openLink(const std::string& link) {
     if (link.empty()) return;
-    if (SDL_OpenURL(link.c_str()) != 0) log_.error("cannot open " + link + ": " + SDL_GetError());
+    if (SDL_OpenURL(link.c_str()) != 0)
+        log_.error("cannot open " + addressForLog(link) + ": " + SDL_GetError());
 }
 
 }  // namespace torvane

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/log.h"
 #include "stage/fields.h"
 
 namespace torvane {
@@ -11,10 +12,36 @@ using nlohmann::json;
 
 constexpr int deepestValue = 2;
 
-std::vector<Field> fieldsOf(SaveRecord& record) {
+std::vector<Field> fieldsOf(SaveRecord& record, SaveRecord::Refusal refusal = SaveRecord::Refusal::Fail) {
     Fields fields;
-    record.expose(fields);
+    record.expose(fields, {}, refusal);
     return fields.all();
+}
+
+FieldValue valueOf(const json& stored) {
+    if (stored.is_number()) return stored.get<double>();
+    if (stored.is_string()) return stored.get<std::string>();
+    return {};
+}
+
+/// Short enough for a log line, whatever was stored.
+std::string shown(const json& value) {
+    constexpr std::size_t longest = 40;
+    const std::string text = printJson(value);
+    return text.size() <= longest ? text : text.substr(0, longest) + "...";
+}
+
+/// A value that its key refuses gives way to the older copy's, or else to the nearest that the key allows.
+void settleRefused(const Field& strict, const Field& lenient, const json& stored, const json* older,
+                   Log* log) {
+    const auto olderValue = older ? older->find(strict.name) : json::const_iterator{};
+    std::string kept = "the new game's";
+    if (older && olderValue != older->end() && strict.set(valueOf(*olderValue))) {
+        kept = "the previous copy's";
+    } else if (lenient.set(valueOf(stored))) {
+        kept = "the nearest allowed";
+    }
+    if (log) log->error("the saved " + strict.name + " " + shown(stored) + " is refused; it keeps " + kept);
 }
 
 }  // namespace
@@ -44,13 +71,14 @@ json recordToJson(const SaveRecord& record) {
     return object;
 }
 
-SaveRecord recordFromJson(const json& object) {
+SaveRecord recordFromJson(const json& object, const json* older, Log* log) {
     SaveRecord record;
-    for (const Field& field : fieldsOf(record)) {
-        const auto stored = object.find(field.name);
-        if (stored == object.end()) continue;
-        if (stored->is_number()) field.set(stored->get<double>());
-        if (stored->is_string()) field.set(stored->get<std::string>());
+    const std::vector<Field> strict = fieldsOf(record);
+    const std::vector<Field> lenient = fieldsOf(record, SaveRecord::Refusal::TakeNearest);
+    for (std::size_t key = 0; key < strict.size(); ++key) {
+        const auto stored = object.find(strict[key].name);
+        if (stored == object.end() || strict[key].set(valueOf(*stored))) continue;
+        settleRefused(strict[key], lenient[key], *stored, older && older->is_object() ? older : nullptr, log);
     }
     return record;
 }

@@ -1,5 +1,6 @@
 #include "shell/save/save_record.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "stage/clip.h"
@@ -9,24 +10,29 @@ namespace torvane {
 namespace {
 
 // Generous, and far from anything that could overflow.
-constexpr double largestCount = 1e9;
 constexpr double longestTimer = 1e15;
 constexpr double latestTime = 1e12;
 
 /// Offers values under their keys, each with the codes that it may take.
 class Keys {
 public:
-    Keys(Fields& fields, const std::string& prefix) : fields_(fields), prefix_(prefix) {}
+    Keys(Fields& fields, const std::string& prefix, SaveRecord::Refusal refusal)
+        : fields_(fields), prefix_(prefix), nearest_(refusal == SaveRecord::Refusal::TakeNearest) {}
 
     template <class T>
     void number(const std::string& key, T& value, double lowest, double highest,
                 bool (*alsoNeeds)(int) = nullptr) {
-        const auto set = [=, &value](const FieldValue& from) {
-            const double* given = std::get_if<double>(&from);
-            if (!given || !(*given >= lowest && *given <= highest)) return false;
-            if (!std::is_floating_point_v<T> && *given != std::floor(*given)) return false;
-            if (alsoNeeds && !alsoNeeds(static_cast<int>(*given))) return false;
-            value = std::is_same_v<T, bool> ? static_cast<T>(*given == 2) : static_cast<T>(*given);
+        const auto set = [=, nearest = nearest_, &value](const FieldValue& from) {
+            const double* offered = std::get_if<double>(&from);
+            if (!offered || std::isnan(*offered)) return false;
+            double given = *offered;
+            if (nearest)
+                given = std::clamp(std::is_floating_point_v<T> ? given : std::floor(given + 0.5), lowest,
+                                   highest);
+            if (!(given >= lowest && given <= highest)) return false;
+            if (!std::is_floating_point_v<T> && given != std::floor(given)) return false;
+            if (alsoNeeds && !alsoNeeds(static_cast<int>(given))) return false;
+            value = std::is_same_v<T, bool> ? static_cast<T>(given == 2) : static_cast<T>(given);
             return true;
         };
         const auto get = [&value] { return static_cast<double>(value) + (std::is_same_v<T, bool> ? 1 : 0); };
@@ -35,17 +41,28 @@ public:
 
     void flag(const std::string& key, bool& value) { number(key, value, 1, 2); }
     void count(const std::string& key, int& value) { number(key, value, 0, largestCount); }
-    void timer(const std::string& key, double& value) { number(key, value, -longestTimer, longestTimer); }
+    void timer(const std::string& key, double& value, double longest = longestTimer) {
+        number(key, value, -longestTimer, longest);
+    }
     void ownership(const std::string& key, Ownership& value) { number(key, value, 0, 2); }
 
+    /// An id too long to be real is refused whole: a part of one would be somebody else's.
     template <class T>
     void text(const std::string& key, T& value) {
-        fields_.add(prefix_ + key, value);
+        Fields plain;
+        plain.add(prefix_ + key, value);
+        Field field = plain.all().front();
+        field.set = [set = std::move(field.set)](const FieldValue& from) {
+            const auto* given = std::get_if<std::string>(&from);
+            return !(given && given->size() > longestId) && set(from);
+        };
+        fields_.add(std::move(field));
     }
 
 private:
     Fields& fields_;
     const std::string& prefix_;
+    bool nearest_;
 };
 
 bool isMissionOrNone(int number) {
@@ -58,11 +75,12 @@ void exposeSupplies(Keys& keys, SaveRecord& save) {
     keys.count("hints", save.hints);
     keys.number("hintActivated", save.hintActivated, 0, lastSpecialStage, isMissionOrNone);
     keys.count("stamina", save.stamina);
-    keys.timer("staminaTimer", save.staminaTimer);
-    keys.timer("watchAdTimer_cash", save.watchAdTimer[Supply::Cash]);
-    keys.timer("watchAdTimer_gold", save.watchAdTimer[Supply::Gold]);
-    keys.timer("watchAdTimer_stamina", save.watchAdTimer[Supply::Stamina]);
-    keys.timer("watchAdTimer_hints", save.watchAdTimer[Supply::Hints]);
+    // No countdown is ever given more than its whole length.
+    keys.timer("staminaTimer", save.staminaTimer, staminaPointFrames);
+    keys.timer("watchAdTimer_cash", save.watchAdTimer[Supply::Cash], advertRestFrames);
+    keys.timer("watchAdTimer_gold", save.watchAdTimer[Supply::Gold], advertRestFrames);
+    keys.timer("watchAdTimer_stamina", save.watchAdTimer[Supply::Stamina], advertRestFrames);
+    keys.timer("watchAdTimer_hints", save.watchAdTimer[Supply::Hints], advertRestFrames);
     keys.number("timeStamp", save.timeStamp, 0, latestTime);
 }
 
@@ -117,8 +135,8 @@ SaveRecord::SaveRecord() {
     for (const Member member : allMembers) hat[member].items[1] = clothes[member].items[1] = Ownership::Owned;
 }
 
-void SaveRecord::expose(Fields& fields, const std::string& prefix) {
-    Keys keys(fields, prefix);
+void SaveRecord::expose(Fields& fields, const std::string& prefix, Refusal refusal) {
+    Keys keys(fields, prefix, refusal);
     keys.text("facebookID", facebookID);
     keys.flag("facebookNeverAsk", facebookNeverAsk);
     keys.text("username", username);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "shell/numbered_array.h"
 #include "shell/tables.h"
+#include "stage/numbers.h"
 
 namespace torvane {
 
@@ -14,6 +16,19 @@ class Fields;
 inline constexpr int achievementCount = 20;
 inline constexpr int fullStamina = 10;
 inline constexpr int armoryTutorial = 11;
+/// The frames that one point of stamina takes, and that an advert rests once it has paid.
+inline constexpr int staminaPointFrames = 4 * 60 * ticksPerSecond;
+inline constexpr int advertRestFrames = 12 * 3600 * ticksPerSecond;
+/// Many times any id that a social network gives. A longer one is refused whole: a part of it would be
+/// somebody else's.
+inline constexpr std::size_t longestId = 100;
+/// The most that a count of the record (cash, say) holds: whatever the game writes, it reads back.
+inline constexpr int largestCount = 2'000'000'000;
+
+/// Adds to a count of the record, which stops at the most that it holds.
+inline void addTo(int& count, int amount) {
+    count = static_cast<int>(std::min<std::int64_t>(std::int64_t{count} + amount, largestCount));
+}
 
 enum class Ownership { Locked = 0, Unlocked = 1, Owned = 2 };
 enum class Tutorial { NotShown = 1, Done = 2, Begun = 3 };
@@ -92,13 +107,18 @@ struct SaveRecord {
         return (garment == Garment::Hat ? hat : clothes)[member];
     }
 
+    enum class Refusal {
+        Fail,
+        TakeNearest,  ///< A number beyond its key's range takes the bound, and a fraction the nearest whole.
+    };
     /// Every value under its stored key, such as "wp_power_7", after `prefix`. The keys are the file
     /// format. A value of the wrong type, or outside its key's codes, is refused.
-    void expose(Fields& fields, const std::string& prefix = {});
+    void expose(Fields& fields, const std::string& prefix = {}, Refusal refusal = Refusal::Fail);
 
     /// One flat JSON object, as stored on the device and in the cloud.
     std::string toJson() const;
-    /// Nothing unless the text is a JSON object. A key that is missing or refused keeps its fresh value.
+    /// Nothing unless the text is a JSON object. A key that is missing keeps its fresh value, and one that
+    /// is refused the nearest value that its key allows.
     static std::optional<SaveRecord> fromJson(std::string_view text);
 
     bool operator==(const SaveRecord&) const = default;

@@ -18,13 +18,17 @@ bool isReadable(std::string_view text) {
 
 }  // namespace
 
-StoredRecord StoredRecord::load(Storage& storage) {
+StoredRecord StoredRecord::load(Storage& storage, Log* log) {
     StoredRecord record;
     const auto text = storage.load(isReadable);
     if (!text) return record;
 
     json object = *parseObject(*text);
-    if (object["userVars"].is_object()) record.userVars = recordFromJson(object["userVars"]);
+    if (object["userVars"].is_object()) {
+        const auto older = storage.older(isReadable);
+        const json olderGame = older ? parseObject(*older)->value("userVars", json()) : json();
+        record.userVars = recordFromJson(object["userVars"], &olderGame, log);
+    }
     for (int number = 1; number <= languageCount; ++number) {
         if (object["langue"] == number) record.langue = Language{number};
     }

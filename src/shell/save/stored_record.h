@@ -7,6 +7,7 @@
 
 namespace torvane {
 
+class Log;
 class Storage;
 
 /// What the device keeps between runs: the saved game and the player's settings.
@@ -16,8 +17,9 @@ struct StoredRecord {
     bool noMuz = false;
     bool noSfx = false;
 
-    /// Empty on a first run, or when no copy can be read.
-    static StoredRecord load(Storage& storage);
+    /// Empty on a first run, or when no copy can be read. A saved value that its key refuses is logged, and
+    /// gives way to the previous copy's, or else to the nearest that the key allows.
+    static StoredRecord load(Storage& storage, Log* log = nullptr);
     /// Whether it was written.
     bool store(Storage& storage) const;
 

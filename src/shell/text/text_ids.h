@@ -153,6 +153,8 @@ enum class Text {
     NoAnswer = 189,
     Shop = 190,
     FirstSupply = 191,  ///< Cash, gold, stamina and hints.
+    SaveFailingTitle = 196,
+    SaveFailingText = 197,
     NeverAsk = 201,
     WeaponNeeds = 202,
     NoNeeds = 203,
