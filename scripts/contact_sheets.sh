@@ -58,11 +58,13 @@ tell() {
     while IFS= read -r line; do ask "$line" >/dev/null; done <<<"$1"
 }
 
-# play_until_in_control: lets the level's opening run until the player has the rifle, for at most a minute.
+# play_until_in_control: lets the level's scripted scenes run until the player has had the rifle for a second,
+# for at most a minute.
 play_until_in_control() {
-    local waited
+    local waited held=0
     for waited in $(seq 1 60); do
-        [ "$(ask 'get act')" = 1 ] && return
+        [ "$(ask 'get act')" = 1 ] && held=$((held + 1)) || held=0
+        [ $held -ge 2 ] && return
         ask 'step 30' >/dev/null
     done
 }
@@ -86,11 +88,14 @@ set mousePosiY $2
 step 40"
 }
 
-# scope_corners PREFIX: a picture through the scope at each corner of the level.
+# scope_corners PREFIX ZOOM: a picture through the scope at each corner of the level, each taken while the
+# player has the rifle.
 scope_corners() {
-    local prefix=$1 corner
+    local prefix=$1 zoom=$2 corner
     for corner in "top-left 0 0" "top-right 800 0" "bottom-left 0 480" "bottom-right 800 480"; do
         set -- $corner
+        play_until_in_control
+        zoom_to "$zoom"
         aim_at "$2" "$3"
         ask "shot $prefix-$1.png" >/dev/null
     done
@@ -114,8 +119,7 @@ shot $dir/1-start.png"
     ask "shot $dir/2-overview.png" >/dev/null
     for zoom in "3-weakest $weakest_zoom" "4-strongest $strongest_zoom"; do
         set -- $zoom
-        zoom_to "$2"
-        scope_corners "$dir/$1"
+        scope_corners "$dir/$1" "$2"
     done
     stop_game
 }
