@@ -88,17 +88,30 @@ set mousePosiY $2
 step 40"
 }
 
-# scope_corners PREFIX ZOOM: a picture through the scope at each corner of the level, each taken while the
-# player has the rifle.
+# look_at X Y: with the world standing still, puts the camera where it comes to rest when the scope aims
+# at this level point.
+look_at() {
+    local zoomed
+    zoomed=$(ask 'get zoomed')
+    tell "$(awk -v x="$1" -v y="$2" -v z="$zoomed" 'BEGIN { printf "set cnt.x %f\nset cnt.y %f", 400 - x * z, 240 - y * z }')"
+}
+
+# scope_corners PREFIX ZOOM: a picture through the scope at each corner of the level, taken while the player
+# has the rifle. A sniper's world stands still meanwhile, so that no clock runs out; an assault mission keeps
+# its camera within the scene, as the game does.
 scope_corners() {
-    local prefix=$1 zoom=$2 corner
-    for corner in "top-left 0 0" "top-right 800 0" "bottom-left 0 480" "bottom-right 800 480"; do
+    local prefix=$1 zoom=$2 corner assault
+    play_until_in_control
+    zoom_to "$zoom"
+    ask 'step 10' >/dev/null
+    assault=$([ "$(ask 'get mode')" = 1 ] && echo yes || echo no)
+    [ $assault = yes ] || ask 'set pausedd 2' >/dev/null
+    for corner in "top-left 0 0" "top-right 1600 0" "bottom-left 0 960" "bottom-right 1600 960"; do
         set -- $corner
-        play_until_in_control
-        zoom_to "$zoom"
-        aim_at "$2" "$3"
+        if [ $assault = yes ]; then aim_at $(($2 / 2)) $(($3 / 2)); else look_at "$2" "$3"; fi
         ask "shot $prefix-$1.png" >/dev/null
     done
+    ask 'set pausedd 1' >/dev/null
 }
 
 # level_pictures LEVEL SHAPE DIR: the level at its start, its overview, and its four corners through the
@@ -107,8 +120,8 @@ level_pictures() {
     local level=$1 dir=$3 zoom
     mkdir -p "$dir"
     start_game "$2"
-    tell "$player
-call gotoMainMenu
+    tell "call gotoMainMenu
+$player
 set lvl $level
 call gotoGameplay
 step 20
