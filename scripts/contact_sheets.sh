@@ -17,19 +17,9 @@ strongest_zoom=5   # the best scope, fully upgraded
 levels_a_sheet=5
 thumb_width=300
 
-# A player who has been through every tutorial and owns every weapon.
-player='call cheatStart
-set userVars.tuto_1 3
-set userVars.tuto_2 3
-set userVars.tuto_3 3
-set userVars.tuto_4 3
-set userVars.tuto_5 3
-set userVars.tuto_6 3
-set userVars.tuto_7 3
-set userVars.tuto_8 3
-set userVars.tuto_9 3
-set userVars.tuto_10 3
-set userVars.tuto_11 3'
+# A player who owns every weapon and has been through every lesson.
+player="call cheatStart
+$(for lesson in $(seq 1 9); do echo "set userVars.tuto_$lesson 3"; done)"
 
 # start_game SHAPE: runs a driver beside this shell; ask then talks to it.
 start_game() {
@@ -179,4 +169,4 @@ main() {
     echo "Wrote $(ls "$out"/*.png | wc -l) sheets to $out"
 }
 
-main "$@"
+main "$@"; exit
