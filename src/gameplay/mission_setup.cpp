@@ -114,7 +114,7 @@ void Mission::showWeapon() {
 void Mission::pinHud() {
     const ScreenFit& fit = root().rd;
     const Clip& overlay = root().child("interr");
-    fit.cover(overlay.child("fx"));
+    fit.frame(overlay.child("fx"));
     fit.cover(overlay.child("blood"));
     overlay.child("slowmotion").setScale(fit.bgScale);
     moveAll(overlay, {"ob", "gameplay.stars"}, fit.marginTo(Corner::TopLeft));

@@ -37,6 +37,12 @@ void ScreenFit::cover(Clip& background) const {
     background.setPosition({bgX, bgY});
 }
 
+void ScreenFit::frame(Clip& border) const {
+    border.setScaleX(realW / designWidth);
+    border.setScaleY(realH / designHeight);
+    border.setPosition({visible.left, visible.top});
+}
+
 void ScreenFit::expose(Fields& fields) const {
     const std::pair<const char*, double> values[]{{"projectW", designWidth},
                                                   {"projectH", designHeight},

@@ -26,6 +26,9 @@ struct ScreenFit {
     Point marginTo(Corner corner) const;
     /// Makes art that was drawn for the design rectangle cover the visible area.
     void cover(Clip& background) const;
+    /// Stretches art that was drawn for the design rectangle over exactly the visible area, so that what
+    /// it draws along its edges lies along the device's edges.
+    void frame(Clip& border) const;
 
     void expose(Fields& fields) const;
 };

@@ -1,5 +1,6 @@
 // The HUD, its panels and the tutorials, played by touch in mission 10, which has wind and distance.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -194,6 +195,26 @@ TEST(HudLayout, TheAnnouncementStaysInTheLensAndTheStaminaCounterOffTheScope) {
                             std::clamp(middle.y, box.top, box.bottom)};
         EXPECT_GT(distance(nearest, middle), scopeRing) << shape;
         EXPECT_TRUE(game.root().rd.visible.intersection(box) == box) << shape;
+    }
+}
+
+TEST(HudFit, TheObjectiveFlashRunsAlongEveryEdgeOfTheScreen) {
+    // Sized to the cover box, its band fell off two edges and stood as flat bars on the other two.
+    for (const PixelSize device : {PixelSize{1024, 768}, PixelSize{1920, 1080}, PixelSize{2400, 1080}}) {
+        DrivenGame game(PlatformOptions{.size = device});
+        game.openTitle();
+        game.root().lvl = 3;
+        game.root().gotoGameplay();
+        game.run("step 2");
+        Clip& flash = game.root().child("interr.fx");
+        flash.gotoAndStop(12);
+
+        const Rect drawn = flash.stageBounds();
+        const Rect& screen = game.root().rd.visible;
+        EXPECT_THAT((std::vector{drawn.left, drawn.top, drawn.right, drawn.bottom}),
+                    testing::Pointwise(testing::DoubleNear(0.01),
+                                       {screen.left, screen.top, screen.right, screen.bottom}))
+            << device.width << " x " << device.height;
     }
 }
 
