@@ -4,8 +4,14 @@
 #
 #   scripts/contact_sheets.sh OUT [SHAPE...]        e.g. scripts/contact_sheets.sh /tmp/sheets 1024x768 2400x1080
 #
-# Without shapes it takes 4:3, 16:9 and 20:9. Each level's pictures stay in OUT/SHAPE/lvl_N/, and the sheets
-# are OUT/levels-SHAPE-K.png. LEVELS="3 10" limits the levels. Run it after ./play --build-only.
+# Without shapes it takes 4:3, 16:9 and 20:9. KINDS picks the kinds of sheet, all four by default:
+#   levels     every level at its start, its overview and through the scope at its corners (LEVELS="3 10"
+#              limits the levels): OUT/levels-SHAPE-K.png
+#   cutscenes  every cutscene at four moments: OUT/cutscenes-SHAPE-K.png
+#   screens    every screen of the main menu and the hub, and a mission's panels, in each of LOCALES
+#              (en ru zh-cn ko by default): OUT/screens-SHAPE-LOCALE.png
+#   languages  the base, a room, the map and a mission in each of the ten languages: OUT/languages-SHAPE.png
+# The single pictures stay in folders beside the sheets. Run it after ./play --build-only.
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/..
 drive="$root/build/torvane-drive"
@@ -144,7 +150,7 @@ level_sheets() {
 }
 
 # sheet_of_rows FILE DIR...: one row for each folder of pictures, each picture labelled with its folder and
-# its name.
+# its name; or, with columns set, that many pictures a row.
 sheet_of_rows() {
     local file=$1 dir picture thumb pictures=()
     shift
@@ -156,16 +162,121 @@ sheet_of_rows() {
             pictures+=(-label "$(basename "$dir") $(basename "$picture" .png)" "$thumb")
         done
     done
-    montage "${pictures[@]}" -tile "$(ls "$1"/*.png | wc -l)x" -geometry +4+4 \
+    montage "${pictures[@]}" -tile "${columns:-$(ls "$1"/*.png | wc -l)}x" -geometry +4+4 \
         -background '#10161f' -fill '#f2e9d8' -font Roboto-Condensed -pointsize 16 "$file"
 }
 
+# Four moments of each cutscene, in frames from its start.
+declare -A cutscene_moments=(
+    [1]="470 600 800 870" [2]="60 150 230 285" [3]="60 320 620 1120" [4]="110 350 800 1230"
+    [5]="160 240 400 480" [6]="30 180 400 520" [7]="30 190 360 620" [8]="120 240 760 820"
+    [9]="80 320 900 1430" [10]="30 300 520 1040" [11]="60 160 220 250" [12]="230 460 720 1100"
+    [13]="130 300 600 1050")
+
+# cutscene_sheets OUT SHAPE...: every cutscene at four moments, a row a cutscene.
+cutscene_sheets() {
+    local out=$1 shape number moment last dir rows
+    shift
+    for shape in "$@"; do
+        rows=()
+        for number in $(seq 1 13); do
+            dir="$out/$shape/cutscene_$number"
+            mkdir -p "$dir"
+            start_game "$shape"
+            tell "step 300
+call gotoCutscene $number"
+            last=0
+            for moment in ${cutscene_moments[$number]}; do
+                tell "step $((moment - last))
+shot $dir/frame-$(printf %04d "$moment").png"
+                last=$moment
+            done
+            stop_game
+            rows+=("$dir")
+        done
+        sheet_of_rows "$out/cutscenes-$shape-1.png" "${rows[@]:0:7}"
+        sheet_of_rows "$out/cutscenes-$shape-2.png" "${rows[@]:7}"
+    done
+}
+
+# The hub's screens by number, and the in-mission panels.
+hub_screens=(2 11 12 13 14 20 21 22 23 24 26 28 30 31 32 33 35 36 37 38)
+main_menu_screens=(2 3 4 5 6 7 8)
+mission_panels=(2 6 7)
+
+# screen_picture SHAPE LOCALE FILE COMMANDS: a fresh game that runs the commands, then the picture.
+screen_picture() {
+    printf 'step 300\n%s\n%s\nstep 150\nshot %s\n' "$player" "$4" "$3" |
+        "$drive" --size "$1" --locale "$2" >/dev/null 2>&1
+}
+
+# screen_sheets OUT LOCALE SHAPE...: every screen of the main menu, the hub and a mission's panels.
+screen_sheets() {
+    local out=$1 locale=$2 shape number dir
+    shift 2
+    for shape in "$@"; do
+        dir="$out/$shape-$locale/screens"
+        mkdir -p "$dir"
+        for number in "${main_menu_screens[@]}"; do
+            screen_picture "$shape" "$locale" "$dir/menu-$number.png" "call gotoMainMenu
+call changeMenu $number"
+        done
+        for number in "${hub_screens[@]}"; do
+            screen_picture "$shape" "$locale" "$dir/hub-$number.png" "call gotoSubMenu
+step 60
+call changeMenu $number"
+        done
+        for number in "${mission_panels[@]}"; do
+            screen_picture "$shape" "$locale" "$dir/panel-$number.png" "call gotoMainMenu
+set lvl 3
+call gotoGameplay
+step 200
+call changeMenu $number"
+        done
+        columns=6 sheet_of_rows "$out/screens-$shape-$locale.png" "$dir"
+    done
+}
+
+# language_sheets OUT SHAPE...: the base, the map and a mission in each of the ten languages, a row each.
+language_sheets() {
+    local out=$1 shape locale dir rows
+    shift
+    for shape in "$@"; do
+        rows=()
+        for locale in en de ru tr es it pt zh-cn ko fr; do
+            dir="$out/$shape/language_$locale"
+            mkdir -p "$dir"
+            screen_picture "$shape" "$locale" "$dir/1-base.png" "call gotoSubMenu"
+            screen_picture "$shape" "$locale" "$dir/2-room.png" "call gotoSubMenu
+step 60
+call changeMenu 12"
+            screen_picture "$shape" "$locale" "$dir/3-map.png" "call gotoSubMenu
+step 60
+call changeMenu 31"
+            screen_picture "$shape" "$locale" "$dir/4-mission.png" "call gotoMainMenu
+set lvl 3
+call gotoGameplay
+autoplay 300"
+            rows+=("$dir")
+        done
+        sheet_of_rows "$out/languages-$shape.png" "${rows[@]}"
+    done
+}
+
 main() {
-    local out=${1:?usage: contact_sheets.sh OUT [SHAPE...]}
+    local out=${1:?usage: contact_sheets.sh OUT [SHAPE...]} kind
     shift
     [ $# -gt 0 ] || set -- 1024x768 1920x1080 2400x1080
     mkdir -p "$out"
-    level_sheets "$out" "$@"
+    for kind in ${KINDS:-levels cutscenes screens languages}; do
+        case $kind in
+        levels) level_sheets "$out" "$@" ;;
+        cutscenes) cutscene_sheets "$out" "$@" ;;
+        screens) for locale in ${LOCALES:-en ru zh-cn ko}; do screen_sheets "$out" "$locale" "$@"; done ;;
+        languages) language_sheets "$out" "$@" ;;
+        *) echo "no such kind of sheet: $kind" >&2 && exit 2 ;;
+        esac
+    done
     echo "Wrote $(ls "$out"/*.png | wc -l) sheets to $out"
 }
 
