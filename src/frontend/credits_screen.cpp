@@ -5,6 +5,9 @@ namespace torvane {
 void CreditsScreen::setUp() {
     backButton("mc_0");
     child("boxx").moveBy({root().rd.adjustX / 2, 0});
+    // The roll ends once its last line is past the top of the screen, however tall the screen is.
+    Clip& extent = child("boxx.extent");
+    extent.setHeight(extent.height() + root().rd.adjustY);
 }
 
 void CreditsScreen::prog() {

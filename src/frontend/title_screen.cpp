@@ -7,7 +7,6 @@
 #include "stage/text_field.h"
 
 namespace torvane {
-
 void TitleScreen::setUp() {
     const Settings::Links& links = root().platform().settings().links;
     button("mc_1").setUp(Icon::Play, tx(Text::Play));
@@ -20,9 +19,10 @@ void TitleScreen::setUp() {
     linkButton("mc_6", links.socialPageInApp.empty() ? links.socialPageInBrowser : links.socialPageInApp);
     linkButton("mc_7", links.microblog);
 
-    // The logo and the menu keep to the right, clear of the squad, which grows with the screen.
+    // The logo and the menu keep to the right, clear of the squad, which grows with the screen: on a wide
+    // screen the logo keeps its distance to the right edge, so that it stays off Mirel's face.
     const ScreenFit& rd = root().rd;
-    child("logo").moveBy({rd.adjustX * 0.6, -rd.adjustY * 0.6});
+    child("logo").moveBy({rd.adjustX, -rd.adjustY * 0.6});
     for (const char* path : {"plate", "mc_1", "mc_2", "mc_3"}) {
         child(path).moveBy({rd.adjustX * 0.6, rd.adjustY});
     }

@@ -9,6 +9,8 @@ constexpr std::pair<std::string_view, Corner> topBarParts[] = {
     {"topBar", Corner::TopLeft},     {"cashBoxx", Corner::TopLeft},   {"goldBoxx", Corner::TopLeft},
     {"starsBoxx", Corner::TopRight}, {"hintsBoxx", Corner::TopRight}, {"staminaBoxx", Corner::TopRight},
 };
+/// How far the top bar's heading stands right of the corner, to leave the back button room.
+constexpr double backButtonRoom = 56;
 
 }  // namespace
 
@@ -28,7 +30,11 @@ void HubScreen::setUpTopBar(std::string heading) {
     for (const auto& [part, corner] : topBarParts) {
         if (find(part)) pin(part, corner);
     }
-    if (Label* title = find<Label>("topBar.title_1")) title->aa.txx = std::move(heading);
+    Label* title = find<Label>("topBar.title_1");
+    if (!title) return;
+    title->aa.txx = std::move(heading);
+    // Without a back button the heading takes its place at the corner.
+    if (!find("mc_0")) title->moveBy({-backButtonRoom, 0});
 }
 
 void HubScreen::pin(std::string_view path, Corner corner) const {

@@ -224,7 +224,8 @@ TEST_F(WorldMapTest, FriendsFloatByTheirPinsAndTakeTurnsOnTheBrief) {
 }
 
 /// The top bar hides whatever the map carries under it, so a pin or a district's name there must have
-/// folded or faded away; nor may a name show cut by the edge of the screen. Checked at the first view and
+/// folded or faded away, and so must a pin that the connect button would cover; nor may a name show cut
+/// by the edge of the screen. Checked at the first view and
 /// at every limit of scrolling, both zooms.
 struct MapUnderTheBar : testing::TestWithParam<PixelSize>, MapGame {
     MapUnderTheBar() : MapGame({.size = GetParam()}) {
@@ -243,7 +244,8 @@ struct MapUnderTheBar : testing::TestWithParam<PixelSize>, MapGame {
         std::vector<std::string> hidden;
         for (const int mission : allMissions()) {
             const Clip& pin = onMap(numbered("boxx.mc", mission));
-            if (pin.visible() && underBar(pin)) hidden.push_back(pin.name());
+            const bool underButton = pin.stageBounds().intersects(onMap("mc_1").stageBounds());
+            if (pin.visible() && (underBar(pin) || underButton)) hidden.push_back(pin.name());
         }
         for (const auto& sign : onMap("map").children()) {
             const Rect bounds = sign->stageBounds();

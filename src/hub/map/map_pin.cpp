@@ -18,6 +18,7 @@ constexpr double usualScale = 1.15;
 constexpr double smallestTarget = 44;
 constexpr double viewMargin = 50;
 constexpr double headroom = 30;  ///< From the pin's origin to the top of its badge, at scale 1.
+constexpr double footroom = 34;  ///< From the pin's origin to the foot of its stars, at scale 1.
 constexpr int shardCount = 10;
 
 Look lookOf(int mission, int result) {
@@ -48,10 +49,14 @@ void MapPin::fitTo(double zoom) {
     setScale(std::max(usualScale, smallestTarget / (2 * reach * zoom)));
 }
 
-bool MapPin::followView(const Rect& view) {
-    const Rect room{view.left + viewMargin, view.top + headroom * scaleY(), view.right - viewMargin,
+bool MapPin::followView(const Rect& view, const Rect& keepOff) {
+    // Measured on the screen, where the map's zoom shrinks what the pin's own scale enlarges.
+    const Point origin = toStage({});
+    const Point topLeft = toStage({-reach, -headroom});
+    const Rect badge{topLeft.x, topLeft.y, toStage({reach, footroom}).x, toStage({reach, footroom}).y};
+    const Rect room{view.left + viewMargin, view.top + (origin.y - topLeft.y), view.right - viewMargin,
                     view.bottom - viewMargin};
-    const bool inView = room.contains(toStage({}));
+    const bool inView = room.contains(origin) && !badge.intersects(keepOff);
     if (inView && currentFrame() == Resting) gotoAndPlay(Appearing);
     if (!inView && currentFrame() == Standing) gotoAndPlay(Leaving);
     setVisible(currentFrame() != Resting);

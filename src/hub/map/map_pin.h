@@ -11,9 +11,9 @@ public:
     void showMission(int mission);
     /// Sizes it for the map's zoom, so that it never gets too small for a finger.
     void fitTo(double zoom);
-    /// Pops it up while the whole badge fits in `view`, the part of the screen that shows the map, and
-    /// folds it away otherwise. Returns whether it is in view.
-    bool followView(const Rect& view);
+    /// Pops it up while the whole badge fits in `view`, the part of the screen that shows the map, clear of
+    /// `keepOff`, a button over the map, and folds it away otherwise. Returns whether it is in view.
+    bool followView(const Rect& view, const Rect& keepOff);
     void hideAtOnce();
 
     bool isUnder(Point finger) const;

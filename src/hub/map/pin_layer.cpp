@@ -21,13 +21,13 @@ MapPin& PinLayer::pin(int mission) const {
     return *pins_.at(pins_.contains(mission) ? mission : 1);
 }
 
-int PinLayer::showPins(int revealed, std::optional<Point> finger, const Rect& view) {
+int PinLayer::showPins(int revealed, std::optional<Point> finger, const Rect& view, const Rect& keepOff) {
     int touched = 0;
     for (const auto& [mission, pin] : pins_) {
         pin->showMission(mission);
         pin->fitTo(scaleX());
         pin->setAlpha(revealed == 0 || revealed == mission ? 1 : dimmed);
-        const bool over = pin->followView(view) && revealed == 0 && finger && pin->isUnder(*finger);
+        const bool over = pin->followView(view, keepOff) && revealed == 0 && finger && pin->isUnder(*finger);
         pin->highlight(over);
         if (over) touched = mission;
     }

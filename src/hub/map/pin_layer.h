@@ -15,8 +15,8 @@ public:
     MapPin& pin(int mission) const;
 
     /// Updates the pins, dimming all but `revealed` unless that is 0, and showing only those that fit in
-    /// `view`. Returns the one under the finger, or 0.
-    int showPins(int revealed, std::optional<Point> finger, const Rect& view);
+    /// `view` and clear of `keepOff`. Returns the one under the finger, or 0.
+    int showPins(int revealed, std::optional<Point> finger, const Rect& view, const Rect& keepOff);
     /// Updates the pictures. Returns whose is under the finger: 0 for the player's, or a friend's number.
     std::optional<int> showFriends(std::optional<Point> finger);
     void hideAll();

@@ -143,7 +143,8 @@ void WorldMap::runMap() {
 
     const bool tapping = touchOnMap_ && !camera_.dragging();
     const std::optional<Point> finger = tapping ? std::optional(root().mTouch[1].posi) : std::nullopt;
-    if (const int pin = pins().showPins(aa.unlockAnimNb, finger, view_)) aa.overLvl = pin;
+    const Rect connect = child("mc_1").stageBounds();
+    if (const int pin = pins().showPins(aa.unlockAnimNb, finger, view_, connect)) aa.overLvl = pin;
     if (const auto picture = pins().showFriends(camera_.touchSettled() ? finger : std::nullopt))
         aa.friendOver = picture;
     if (tapping) return;

@@ -13,6 +13,10 @@ namespace {
 constexpr double windowHeight = 350;
 constexpr double deadEdge = 5;
 constexpr double clearDrag = 8;  ///< A move of more than this in a frame shows that the hint has been taken.
+/// How far the drag hint's hand reaches right of its place, with a margin to the screen's edge.
+constexpr double handReach = 36;
+constexpr double narrowHandScale = 0.62;
+constexpr double narrowHandReach = 32;
 
 std::optional<Tally> progressTowards(int achievement, const SaveRecord& save) {
     const auto headshots = [&](int target) { return Tally{std::min(save.st_headshots, target), target}; };
@@ -43,6 +47,14 @@ void AchievementList::setUp() {
     backButton("mc_0");
     optionsButton("mc_99");
     root().rd.cover(child("bg"));
+    // A narrow screen leaves little room beside the ticks: a smaller hand keeps off both the rows and the
+    // edge.
+    Clip& hand = child("handMove");
+    const double right = root().rd.visible.right;
+    if (hand.x() + handReach > right) {
+        hand.setScale(narrowHandScale);
+        hand.setX(right - narrowHandReach);
+    }
 }
 
 void AchievementList::fillRow(int achievement) {

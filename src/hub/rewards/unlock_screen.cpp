@@ -13,7 +13,7 @@ namespace {
 
 constexpr int cardFrames = 137;
 /// How far below its middle the card's foot reaches, which the widest screen still shows.
-constexpr double footFits = 180;
+constexpr double footFits = 186;
 
 /// The cutscene that follows a mission, or 0.
 int cutsceneAfter(int mission, const SaveRecord& save) {
