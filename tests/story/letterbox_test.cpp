@@ -100,5 +100,50 @@ std::string nameOf(const testing::TestParamInfo<Framing>& row) {
 
 INSTANTIATE_TEST_SUITE_P(Story, Letterbox, testing::ValuesIn(everyFraming()), nameOf);
 
+/// Scenes that speak while their bars are still sliding in: cutscenes 5 and 3 within a second, a talk in the
+/// base on its second frame.
+struct EarlyLine {
+    Scene scene;
+    int cutscene;
+};
+
+class LineOnTheBar : public testing::TestWithParam<EarlyLine> {};
+
+TEST_P(LineOnTheBar, FromTheLinesFirstFrameAtEveryShape) {
+    for (const PixelSize& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        DrivenGame game({.size = shape});
+        game.openTitle();
+        std::string bars = "dialBoxx";
+        if (GetParam().scene == Scene::Cutscene) {
+            game.run("call gotoCutscene " + std::to_string(GetParam().cutscene));
+        } else {
+            game.run("call cheatStart");
+            game.openInHub(MenuScreen::Headquarters);
+            game.run("step 40");
+            game.run("tap submenuu.boxx.mc_4.bt");
+            bars = "submenuu.boxx.dialBoxx.dialBoxxDynamic.dialBoxx";
+        }
+        game.stepUntil([&] { return game.root().dialOn != 0; }, 120);
+
+        const Rect plate = game.root().child(bars + ".boxx").stageBounds();
+        const Rect bottom = game.root().child(bars + ".bar_2").stageBounds();
+        const Rect top = game.root().child(bars + ".bar_1").stageBounds();
+        const Rect screen = game.root().rd.visible;
+        EXPECT_GE(plate.top, bottom.top - 1) << "the line stands above the bar";
+        EXPECT_LE(plate.bottom, screen.bottom) << "the line is cut off by the screen's edge";
+        EXPECT_NEAR(top.bottom - screen.top, screen.bottom - bottom.top, 1) << "the bars come in unevenly";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, LineOnTheBar,
+                         testing::Values(EarlyLine{Scene::Cutscene, 5}, EarlyLine{Scene::Cutscene, 3},
+                                         EarlyLine{Scene::Conversation, 0}),
+                         [](const testing::TestParamInfo<EarlyLine>& row) {
+                             return row.param.scene == Scene::Cutscene
+                                        ? "Cutscene" + std::to_string(row.param.cutscene)
+                                        : std::string("Conversation");
+                         });
+
 }  // namespace
 }  // namespace torvane
