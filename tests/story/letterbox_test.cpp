@@ -14,6 +14,15 @@ struct Framing {
     Scene scene;
 };
 
+/// Opens the first talk in the base, and gives the path of its bars.
+std::string startTalkInTheBase(DrivenGame& game) {
+    game.run("call cheatStart");
+    game.openInHub(MenuScreen::Headquarters);
+    game.run("step 40");
+    game.run("tap submenuu.boxx.mc_4.bt");
+    return "submenuu.boxx.dialBoxx.dialBoxxDynamic.dialBoxx";
+}
+
 class Letterbox : public testing::TestWithParam<Framing> {
 protected:
     Letterbox() : game({.size = GetParam().screen}) {
@@ -30,11 +39,7 @@ protected:
             bars = "interr.dialBoxx";
             game.run("step 300");
         } else {
-            game.run("call cheatStart");
-            game.openInHub(MenuScreen::Headquarters);
-            game.run("step 40");
-            game.run("tap submenuu.boxx.mc_4.bt");
-            bars = "submenuu.boxx.dialBoxx.dialBoxxDynamic.dialBoxx";
+            bars = startTalkInTheBase(game);
             game.run("step 80");
         }
         game.run("set dialOn 12");
@@ -118,11 +123,7 @@ TEST_P(LineOnTheBar, FromTheLinesFirstFrameAtEveryShape) {
         if (GetParam().scene == Scene::Cutscene) {
             game.run("call gotoCutscene " + std::to_string(GetParam().cutscene));
         } else {
-            game.run("call cheatStart");
-            game.openInHub(MenuScreen::Headquarters);
-            game.run("step 40");
-            game.run("tap submenuu.boxx.mc_4.bt");
-            bars = "submenuu.boxx.dialBoxx.dialBoxxDynamic.dialBoxx";
+            bars = startTalkInTheBase(game);
         }
         game.stepUntil([&] { return game.root().dialOn != 0; }, 120);
 
