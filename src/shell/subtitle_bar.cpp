@@ -1,6 +1,7 @@
 #include "shell/subtitle_bar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "shell/game_root.h"
 #include "shell/text/unicode.h"
@@ -14,8 +15,9 @@ constexpr double barPush = 150;
 constexpr double barClearance = 100;
 constexpr double barEasing = 0.03;
 
+constexpr Point twoLines{610, 52};
+
 Point plateSize(const TextField& field, Language language) {
-    constexpr Point twoLines{610, 52};
     if (field.lineCount() > 1) return twoLines;
 
     constexpr double perCharacter = 9;
@@ -25,8 +27,8 @@ Point plateSize(const TextField& field, Language language) {
     return {std::min(std::max(byLength, field.textWidth()) + padding, twoLines.x), 32};
 }
 
-void slide(Clip& bar, double target) {
-    bar.setY(approach(bar.y(), target, barEasing));
+void slide(Clip& bar, double target, double share) {
+    bar.setY(approach(bar.y(), target, share));
 }
 
 }  // namespace
@@ -55,10 +57,27 @@ void SubtitleBar::lowerLine(double by) {
     for (const char* part : {"boxx", "txxBoxx"}) child(part).moveBy({0, by});
 }
 
-void SubtitleBar::slideBars(Letterbox letterbox) {
+void SubtitleBar::slideBars(Letterbox letterbox, std::optional<int> lineIn) {
     const double outwards = letterbox == Letterbox::In ? 0 : barClearance + root().rd.adjustY;
-    slide(child("bar_1"), -outwards);
-    slide(child("bar_2"), designHeight + outwards);
+    Clip& lower = child("bar_2");
+    double share = barEasing;
+    if (letterbox == Letterbox::In && lineIn) {
+        // Both bars close the same share, so that they arrive together, and the lower one is near enough by
+        // the line's first frame.
+        const int moves = child("boxx").visible() ? 1 : std::max(*lineIn, 0) + 1;
+        const double away = lower.y() - designHeight;
+        const double near = holdsLineFrom();
+        if (away > near) share = std::max(share, 1 - std::pow(near / away, 1.0 / moves));
+    }
+    slide(child("bar_1"), -outwards, share);
+    slide(lower, designHeight + outwards, share);
+}
+
+double SubtitleBar::holdsLineFrom() const {
+    constexpr double least = 0.5;
+    const double plateTop = child("boxx").y() - twoLines.y / 2;
+    const double barEdge = designHeight + child("bar_2").localBounds().top;
+    return std::max(plateTop - barEdge, least);
 }
 
 std::pair<double, double> SubtitleBar::clearOfBars() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "shell/game_clip.h"
@@ -18,13 +19,18 @@ public:
     void reset();
     /// Shows a line of the dialogue, usually the root's `dialOn`; 0 shows none.
     void showLine(int line);
-    void slideBars(Letterbox letterbox);
+    /// Eases the bars towards their places. `lineIn`, where the owner knows it, is how many frames are left
+    /// before the next line shows (0 while one shows): the bars then come in fast enough that the line sits
+    /// on the lower one from its first frame.
+    void slideBars(Letterbox letterbox, std::optional<int> lineIn = std::nullopt);
     /// Moves the line and its plate down from where the design puts them. On a screen taller than the design
     /// the bottom bar is taller too, and half its extra height keeps the line in its middle.
     void lowerLine(double by);
 
 private:
     void onCreated() override { reset(); }
+    /// How far out of its place the lower bar may stand and still hold a plate of two lines.
+    double holdsLineFrom() const;
 };
 
 }  // namespace torvane

@@ -63,7 +63,8 @@ void RoomSubtitles::onCreated() {
     child<SubtitleBar>("dialBoxx").lowerLine(root().rd.adjustY / 2);
     attach("prog", [this, &bar = child<SubtitleBar>("dialBoxx")] {
         bar.showLine(root().dialOn);
-        bar.slideBars(Letterbox::In);
+        const auto* talk = dynamic_cast<const Conversation*>(parent());
+        bar.slideBars(Letterbox::In, talk != nullptr ? talk->framesToLine() : std::nullopt);
     });
 }
 

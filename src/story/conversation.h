@@ -23,6 +23,8 @@ public:
         : cues_(CueList::load(cueFile)), ending_(ending) {}
 
     void expose(Fields& fields) override;
+    /// Frames left before the talk puts up its next line.
+    std::optional<int> framesToLine() const { return cues_.framesToLineAfter(timer_); }
 
 private:
     void onCreated() override;

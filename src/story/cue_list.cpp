@@ -111,6 +111,21 @@ void CueList::preloadLines(SoundController& sound) const {
     }
 }
 
+std::optional<int> CueList::nextShownLine(int frame) const {
+    const auto later = std::ranges::lower_bound(cues_, frame, {}, &Cue::frame);
+    const auto shown = std::ranges::find_if(later, cues_.end(), [](const Cue& cue) {
+        return cue.verb == "line" && (cue.arguments.size() < 2 || cue.arguments[1] != "voice-only");
+    });
+    if (shown == cues_.end()) return std::nullopt;
+    return shown->frame;
+}
+
+std::optional<int> CueList::framesToLineAfter(int frame) const {
+    const std::optional<int> next = nextShownLine(frame + 1);
+    if (!next) return std::nullopt;
+    return *next - (frame + 1);
+}
+
 void CueList::run(int frame, Clip& scene) const {
     for (const Cue& cue : std::ranges::equal_range(cues_, frame, {}, &Cue::frame)) performCue(cue, scene);
 }

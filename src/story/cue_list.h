@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     /// Carries out the cues of one frame, in the order written. Their paths start at `scene`.
     void run(int frame, Clip& scene) const;
     int lastFrame() const { return cues_.empty() ? 1 : cues_.back().frame; }
+    /// The first frame from `frame` on that puts a line on the screen, if any does.
+    std::optional<int> nextShownLine(int frame) const;
+    /// How many frames are left before a line comes up, seen from a frame whose cues have run.
+    std::optional<int> framesToLineAfter(int frame) const;
     /// In frame order.
     const std::vector<Cue>& cues() const { return cues_; }
 

@@ -33,7 +33,7 @@ void CutscenePlayer::update() {
     if (aa.nextCutscene != 0) chain();
 
     subtitles().showLine(root().dialOn);
-    subtitles().slideBars(aa.barsOpen);
+    subtitles().slideBars(aa.barsOpen, framesToLine());
     moveCamera();
 }
 
@@ -71,6 +71,12 @@ void CutscenePlayer::moveCamera() {
         offset = {random().between(-reach, reach), random().between(-reach, reach)};
     }
     if (Clip* picture = find("boxx")) picture->setPosition(camera_.follow(*picture, cameraView()) + offset);
+}
+
+std::optional<int> CutscenePlayer::framesToLine() const {
+    const auto* picture = dynamic_cast<const Cutscene*>(find("boxx"));
+    if (picture == nullptr) return std::nullopt;
+    return picture->cues().framesToLineAfter(picture->currentFrame());
 }
 
 /// The part of the picture that this screen shows between the bars, and how far the picture may slide

@@ -40,6 +40,8 @@ private:
     void runSkipButton();
     void chain();
     void moveCamera();
+    /// Frames left before the cutscene puts up its next line.
+    std::optional<int> framesToLine() const;
     SpeakerCamera::View cameraView() const;
     void track(std::string_view what) const;
 

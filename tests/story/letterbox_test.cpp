@@ -14,6 +14,15 @@ struct Framing {
     Scene scene;
 };
 
+/// Opens the first talk in the base, and gives the path of its bars.
+std::string startTalkInTheBase(DrivenGame& game) {
+    game.run("call cheatStart");
+    game.openInHub(MenuScreen::Headquarters);
+    game.run("step 40");
+    game.run("tap submenuu.boxx.mc_4.bt");
+    return "submenuu.boxx.dialBoxx.dialBoxxDynamic.dialBoxx";
+}
+
 class Letterbox : public testing::TestWithParam<Framing> {
 protected:
     Letterbox() : game({.size = GetParam().screen}) {
@@ -30,11 +39,7 @@ protected:
             bars = "interr.dialBoxx";
             game.run("step 300");
         } else {
-            game.run("call cheatStart");
-            game.openInHub(MenuScreen::Headquarters);
-            game.run("step 40");
-            game.run("tap submenuu.boxx.mc_4.bt");
-            bars = "submenuu.boxx.dialBoxx.dialBoxxDynamic.dialBoxx";
+            bars = startTalkInTheBase(game);
             game.run("step 80");
         }
         game.run("set dialOn 12");
@@ -99,6 +104,47 @@ std::string nameOf(const testing::TestParamInfo<Framing>& row) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, Letterbox, testing::ValuesIn(everyFraming()), nameOf);
+
+/// Scenes that speak while their bars are still sliding in: cutscenes 5 and 3 within a second, a talk in the
+/// base on its second frame.
+struct EarlyLine {
+    Scene scene;
+    int cutscene;
+};
+
+class LineOnTheBar : public testing::TestWithParam<EarlyLine> {};
+
+TEST_P(LineOnTheBar, FromTheLinesFirstFrameAtEveryShape) {
+    for (const PixelSize& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        DrivenGame game({.size = shape});
+        game.openTitle();
+        std::string bars = "dialBoxx";
+        if (GetParam().scene == Scene::Cutscene) {
+            game.run("call gotoCutscene " + std::to_string(GetParam().cutscene));
+        } else {
+            bars = startTalkInTheBase(game);
+        }
+        game.stepUntil([&] { return game.root().dialOn != 0; }, 120);
+
+        const Rect plate = game.root().child(bars + ".boxx").stageBounds();
+        const Rect bottom = game.root().child(bars + ".bar_2").stageBounds();
+        const Rect top = game.root().child(bars + ".bar_1").stageBounds();
+        const Rect screen = game.root().rd.visible;
+        EXPECT_GE(plate.top, bottom.top - 1) << "the line stands above the bar";
+        EXPECT_LE(plate.bottom, screen.bottom) << "the line is cut off by the screen's edge";
+        EXPECT_NEAR(top.bottom - screen.top, screen.bottom - bottom.top, 1) << "the bars come in unevenly";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, LineOnTheBar,
+                         testing::Values(EarlyLine{Scene::Cutscene, 5}, EarlyLine{Scene::Cutscene, 3},
+                                         EarlyLine{Scene::Conversation, 0}),
+                         [](const testing::TestParamInfo<EarlyLine>& row) {
+                             return row.param.scene == Scene::Cutscene
+                                        ? "Cutscene" + std::to_string(row.param.cutscene)
+                                        : std::string("Conversation");
+                         });
 
 }  // namespace
 }  // namespace torvane
