@@ -23,6 +23,10 @@ void Headquarters::setUp() {
     dress("boxx.mirel", Member::Mirel);
     furnish(Ambience::FrontRooms);
     if (root().rd.ration43On) picture().moveBy({narrowScreenShift * root().rd.bgScale, 0});
+    // A wide screen cuts the room off above and below: lifting it by half of what is lost below keeps the
+    // desk's legs clear of the Missions button.
+    const ScreenFit& rd = root().rd;
+    picture().moveBy({0, -(rd.bgHeight - rd.realH) / 4});
     setUpButtons();
     root().saveGo();
 
