@@ -128,7 +128,8 @@ void Mission14::runFlight() {
 void Mission14::stopPike() {
     waypoint(escape).setPosition(pike().position());
     pike().animForce = Anim::Death;
-    enterStage(Wounded);
+    // The clock of his flight runs on: it still tells whether he had got away.
+    enterStage(Wounded, aa.timer);
     finishObjective(2);
     hush();
 }
@@ -181,7 +182,7 @@ bool Mission14::won() const {
 }
 
 bool Mission14::failed() const {
-    const bool gotAway = aa.stade == Flight && aa.timer >= 30 && pike().x() <= 0;
+    const bool gotAway = aa.stade >= Flight && aa.timer >= 30 && pike().x() <= 0;
     return aa.actHited[odile] != ActorHit::Watched || pike().killed() || gotAway;
 }
 

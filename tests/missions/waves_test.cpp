@@ -33,6 +33,17 @@ TEST(Mission14, IsLostWhenPikeGetsAway) {
     EXPECT_EQ(game.play(Plan::idle, 600), Result::Failed);
 }
 
+TEST(Mission14, StaysLostWhenPikeIsWoundedAfterGettingAway) {
+    MissionGame game;
+    game.equipFullyUpgraded(15);
+    beatWaves(game, 14);
+    game.stepUntil([&] { return game.level().aa.win != Result::Running; }, 2000);
+    ASSERT_EQ(game.level().aa.win, Result::Failed);
+    ASSERT_LE(game.person(1).x(), 0);
+    game.person(1).energy = 50;
+    EXPECT_EQ(game.play(Plan::idle, 600), Result::Failed);
+}
+
 TEST(Mission14, IsLostByHittingOdile) {
     MissionGame game;
     game.start(14);
