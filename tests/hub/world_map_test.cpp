@@ -4,6 +4,7 @@
 
 #include "hub/map/map_camera.h"
 #include "shell/screen.h"
+#include "shell/weapon_needs.h"
 #include "stage/drawing.h"
 #include "stage/text_field.h"
 #include "support/driven_game.h"
@@ -152,6 +153,23 @@ TEST_F(WorldMapTest, TheCatchUpPurchaseBuysEveryMissingLevel) {
 
     run("tap " + map + "lvlOn.mc_2.bt");
     EXPECT_EQ(root().cutscene, 5);
+}
+
+TEST_F(WorldMapTest, TheCatchUpOfferLeavesTheRowsItDoesNotNeedEmpty) {
+    for (const int mission : {4, 5}) {
+        openBriefOf(mission);
+        press("lvlOn.mc_2");
+        const auto missing = std::ssize(missingNeeds(save(), mission));
+        ASSERT_THAT(missing, testing::AllOf(testing::Ge(1), testing::Lt(3))) << "mission " << mission;
+        for (int row = 1; row <= 3; ++row) {
+            const std::string name = text(map + numbered("missingReqOn.rows.txx", row + 2) + "_1.text");
+            if (row <= missing) {
+                EXPECT_THAT(name, testing::MatchesRegex("[A-Z ]+( \\.)+")) << "mission " << mission;
+            } else {
+                EXPECT_EQ(name, "") << "mission " << mission << ", row " << row;
+            }
+        }
+    }
 }
 
 TEST_F(WorldMapTest, AnOfferThatCannotBeTakenLeadsToTheShopOrTheArmory) {

@@ -42,7 +42,9 @@ std::string withDots(std::string_view name, std::string_view dot, int dots) {
 void LeaderRow::show(const GameClip& owner, std::string_view path, std::string_view name) {
     if (name == shown_) return;
     shown_ = name;
-    TextField& field = writeStyled(owner, path, owner.root().txType(), withDots(name, dot_, dots_));
+    // A row with no name stays empty: a bare leader would run across whatever stands below it.
+    TextField& field =
+        writeStyled(owner, path, owner.root().txType(), name.empty() ? "" : withDots(name, dot_, dots_));
     if (name.empty() || field.fitScale() >= 1) return;
     // The leader runs to the end of the row and no further; the name keeps its size.
     int fits = 0;
