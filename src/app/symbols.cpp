@@ -75,8 +75,6 @@ void bindShell(SymbolClasses& classes) {
     classes.bind<Button>("ButtonMc_2_1082");
     classes.bind<Label>("ButtonMc_3_22", Label::Kind::SizedByLength);
     classes.bind<Label>("ButtonMc_6_124", Label::Kind::Plain);
-    classes.bind<Label>("ButtonMc_8_1420", Label::Kind::Plain);
-    classes.bind<Label>("ButtonMc_9_203", Label::Kind::FollowsLanguage);
 
     classes.bind<BootClip>("VarnwickMc_2_4", BootClip::splash);
     classes.bind<BootClip>("Symbol101_1", BootClip::intro);
@@ -95,7 +93,6 @@ void bindShell(SymbolClasses& classes) {
 
     classes.bind<Figure>("Figure");
     classes.bind<LookPicker>("CharactersStuff1_398", Garment::Hat);
-    classes.bind<LookPicker>("CharactersStuff3_360", Garment::Hat);
     classes.bind<LookPicker>("Mirel_10_350", Garment::Clothes);
     classes.bind<Mouth>("Mouth_Anim_361");
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "stage/clip.h"
 
@@ -22,6 +23,13 @@ public:
     }
 
     bool has(std::string_view symbol) const { return makers_.contains(symbol); }
+
+    /// Every symbol that has a class, in order of name.
+    std::vector<std::string> symbols() const {
+        std::vector<std::string> names;
+        for (const auto& [name, maker] : makers_) names.push_back(name);
+        return names;
+    }
 
     /// Null for a symbol that has no class.
     std::unique_ptr<Clip> make(std::string_view symbol) const {

@@ -9,8 +9,7 @@ constexpr std::array lengthLimits{14, 20};
 
 }  // namespace
 
-Label::Label(Kind kind)
-    : kind_(kind), view_(kind == Kind::SizedByLength ? lengthLimits : std::span<const int>{}) {}
+Label::Label(Kind kind) : view_(kind == Kind::SizedByLength ? lengthLimits : std::span<const int>{}) {}
 
 void Label::onCreated() {
     aa.txxSize = root().txType();
@@ -18,10 +17,6 @@ void Label::onCreated() {
 }
 
 void Label::render() {
-    if (kind_ == Kind::FollowsLanguage) {
-        aa.txxSize = root().txType();
-        aa.uppercase = true;
-    }
     view_.show(*this, aa);
 }
 

@@ -11,7 +11,6 @@ public:
     enum class Kind {
         SizedByLength,
         Plain,
-        FollowsLanguage,  ///< Always in capitals, and in the text style of the moment.
     };
 
     explicit Label(Kind kind);
@@ -24,7 +23,6 @@ private:
     void onCreated() override;
     void render();
 
-    Kind kind_;
     CaptionView view_;
 };
 
