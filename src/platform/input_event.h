@@ -19,12 +19,19 @@ struct TouchEvent {
 
 enum class DeviceKey { Back = 1, Menu = 2, Search = 3 };
 
+/// A letter (in capitals) or the space bar of a real keyboard, for the developers' aids.
+struct TypedKey {
+    char key;
+
+    bool operator==(const TypedKey&) const = default;
+};
+
 enum class AppEvent {
     Background,
     Foreground,
     Exit,  ///< The last thing the game hears, however a normal exit came about.
 };
 
-using InputEvent = std::variant<TouchEvent, DeviceKey, AppEvent>;
+using InputEvent = std::variant<TouchEvent, DeviceKey, TypedKey, AppEvent>;
 
 }  // namespace torvane

@@ -55,6 +55,8 @@ void GameRoot::onCreated() {
 void GameRoot::handle(const InputEvent& event) {
     if (const auto* touch = std::get_if<TouchEvent>(&event)) mTouch.take(*touch);
     if (const auto* key = std::get_if<DeviceKey>(&event)) backTakeOver(*key);
+    if (const auto* typed = std::get_if<TypedKey>(&event))
+        child<PropertyInspector>("TestToolMc").onKey(typed->key);
     if (const auto* appEvent = std::get_if<AppEvent>(&event)) onAppEvent(*appEvent);
 }
 

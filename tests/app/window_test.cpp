@@ -60,8 +60,8 @@ TEST_F(WindowTest, KeysAndTheRightButtonAreDeviceKeysAndTheTrigger) {
 
     const InputEvent pulled = TouchEvent{TouchEvent::Phase::Begin, 1, {750, 430}};
     const InputEvent released = TouchEvent{TouchEvent::Phase::End, 1, {750, 430}};
-    const std::vector<InputEvent> expected{DeviceKey::Back, DeviceKey::Menu, pulled,
-                                           released,        pulled,          released};
+    const std::vector<InputEvent> expected{DeviceKey::Back, DeviceKey::Menu, TypedKey{'A'}, pulled,
+                                           TypedKey{' '},   released,        pulled,        released};
     std::vector<InputEvent> heard;
     eventually([&] {
         window.pumpEvents();

@@ -50,6 +50,24 @@ TEST(DeveloperAids, StayOutOfPlayUnlessTheSettingTurnsThemOn) {
     }
 }
 
+TEST(DeveloperAids, TheInspectorOpensToItsKeysTypedInOrderAndThenTheSpaceBarShowsAndHidesIt) {
+    for (const bool on : {false, true}) {
+        Aids game(on);
+        const auto type = [&](std::string_view keys) {
+            for (const char key : keys)
+                game.run(std::string("key ") + (key == ' ' ? "space" : std::string(1, key)));
+            game.driver.step();
+            return game.run("get TestToolMc.visible") == "true";
+        };
+        EXPECT_FALSE(type(" SELMK"));
+        EXPECT_FALSE(type("SELKMV")) << "a key out of order starts the sequence again";
+        EXPECT_FALSE(type(" "));
+        EXPECT_EQ(type("SELMKV"), on);
+        EXPECT_FALSE(type(" "));
+        EXPECT_EQ(type(" "), on);
+    }
+}
+
 TEST(DeveloperAids, TheInspectorStartsCleared) {
     Aids game(true);
     EXPECT_EQ(game.run("get TestToolMc.aa"),

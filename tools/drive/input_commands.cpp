@@ -9,11 +9,13 @@ Point centreOf(const Clip& clip) {
     return box.centre();
 }
 
-DeviceKey keyNamed(const std::string& name) {
+InputEvent keyNamed(const std::string& name) {
     if (name == "back") return DeviceKey::Back;
     if (name == "menu") return DeviceKey::Menu;
     if (name == "search") return DeviceKey::Search;
-    throw std::runtime_error("KEY must be back, menu or search");
+    if (name == "space") return TypedKey{' '};
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return TypedKey{name[0]};
+    throw std::runtime_error("KEY must be back, menu, search, space or a capital letter");
 }
 
 }  // namespace

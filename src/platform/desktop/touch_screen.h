@@ -35,6 +35,7 @@ public:
     void holdTrigger(TriggerControl control, bool held);
 
     void pressKey(DeviceKey key) { queue_.emplace_back(key); }
+    void typeKey(char key) { queue_.emplace_back(TypedKey{key}); }
     /// Going to the background lifts every finger, since their releases would go to another window.
     void setForeground(bool foreground);
     bool foreground() const { return foreground_; }

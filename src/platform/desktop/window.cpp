@@ -150,6 +150,8 @@ void Window::handleKey(const SDL_Event& event) {
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) touchScreen_.pressKey(DeviceKey::Back);
     if (key == SDLK_F1) touchScreen_.pressKey(DeviceKey::Menu);
     if (key == SDLK_AC_SEARCH) touchScreen_.pressKey(DeviceKey::Search);
+    if (key >= SDLK_a && key <= SDLK_z) touchScreen_.typeKey(static_cast<char>('A' + (key - SDLK_a)));
+    if (key == SDLK_SPACE) touchScreen_.typeKey(' ');
 }
 
 void Window::handleFinger(const SDL_Event& event) {
