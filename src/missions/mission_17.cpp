@@ -10,6 +10,7 @@ enum Slot { FirstBomber = 1, SecondBomber, FirstPasserBy, LastPasserBy = 8 };
 
 constexpr int revellers = 8;
 constexpr int paperCount = 3;
+constexpr double landed = 50;  ///< The paper's frame on which it is down again.
 constexpr int underStage = 24;
 constexpr int lookout = 25;
 constexpr int firstPost = 26;
@@ -124,7 +125,10 @@ void Mission17::flyPaper(Paper& paper, Clip& clip) {
     if (!clip.visible()) return;
     windAppearedTimer = 10;
     paper.frame += slowmotion();
-    paper.flying = paper.frame < 50;
+    if (paper.frame >= landed) {
+        paper = {};
+        return clip.setVisible(false);
+    }
     clip.gotoAndStop(roundHalfUp(paper.frame));
 }
 

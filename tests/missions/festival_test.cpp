@@ -27,5 +27,19 @@ TEST(Mission17, TheScopeDrawsOnlyTheCrowdThatCanBeSeen) {
     EXPECT_GT(hidden, 0) << "the scope rests on a corner, far from most of the crowd";
 }
 
+TEST(Mission17, APaperIsPutAwayOnTheFrameItLands) {
+    MissionGame game;
+    game.start(17);
+    int highest = 0;
+    for (int tick = 0; tick < 12 * ticksPerSecond; ++tick) {
+        game.driver.step();
+        for (int number = 1; number <= 3; ++number) {
+            const Clip& paper = game.level().child(numbered("papers_1.paper", number));
+            if (paper.visible()) highest = std::max(highest, paper.currentFrame());
+        }
+    }
+    EXPECT_EQ(highest, 49);
+}
+
 }  // namespace
 }  // namespace torvane
