@@ -100,10 +100,11 @@ void EnemyShots::update() {
 
 /// A shot that will hit swells where it is; one that will miss flies past the camera.
 void EnemyShots::flyAtPlayer(EnemyShot& shot) {
+    // Slow motion holds back its growth and its fading; the streak itself flies as fast as ever.
     const double time = slowmotion();
     grow(shot.child("boxx_1"), 0.3 * time, 0.5 * time);
     Clip& streak = shot.child("boxx_1.boxx");
-    streak.moveBy({(shot.willHit ? 1 : 250) * streak.scaleX() * time, 0});
+    streak.moveBy({(shot.willHit ? 1 : 250) * streak.scaleX(), 0});
     grow(streak, (shot.willHit ? 1 : 0.5) * time, 0);
     fadeFlash(shot.child("boxx_2"), 0.3, time);
 
@@ -118,7 +119,7 @@ void EnemyShots::flyAtTarget(EnemyShot& shot) {
     Clip& tracer = shot.child("boxx_1");
     const bool flashing = fadeFlash(shot.child("boxx_2"), 0.5, time);
     if (tracer.visible()) {
-        tracer.moveBy(shot.speed * time);
+        tracer.moveBy(shot.speed);
         grow(tracer, 0.4 * time, std::max(-0.05 * time, -tracer.scaleY()));
         const Point tip = shot.position() + tracer.position() * shot.scaleY();
         tracer.setVisible(distance(tip, level().child(shot.aim).position()) > 250 * shot.scaleY());
