@@ -38,7 +38,7 @@ void Wardrobe::setUp() {
     pin("panell_1.title_1", Corner::TopLeft);
     for (const Member member : allMembers) {
         figure(member).setX(standingOf(member).entersFrom);
-        button(buttonOf(member)).setUp(Icon::GoOn, nameOf(member));
+        button(buttonOf(member)).setUp(Icon::GoOn, nameOf(member)).aa.uppercase = false;
     }
     for (int arrow = 1; arrow <= 4; ++arrow) button(numbered("panell_2.mc", arrow)).setUp(Icon::GoOn);
     button("panell_2.mc_5").setUp(Icon::Yes, tx(Text::Equip));

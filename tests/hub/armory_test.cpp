@@ -195,6 +195,12 @@ TEST_F(Outfitting, AHatIsBoughtAndWornUnlessLockedOrTooDear) {
     EXPECT_EQ(field("perso_3.boxx.hat"), 3) << "what was only tried on comes off";
 }
 
+TEST_F(Outfitting, TheMembersAreNamedInTheirOwnLetterCase) {
+    game.openInHub(MenuScreen::Wardrobe);
+    game.driver.step(2);
+    EXPECT_EQ(text("panell_1.mc_1.txx.txx_1"), "Quillan\u00a0Vorlan") << "a name is never broken";
+}
+
 TEST_F(Outfitting, ARevealCutShortIsPaidForOnce) {
     for (const char* wayOut : {"key back", "tap submenuu.boxx.mc_9", "key menu"}) {
         save.cash = 5000;
