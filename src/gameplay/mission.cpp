@@ -93,6 +93,8 @@ void Mission::runWorld() {
     camera.shake();
     trace.enter("Level");
     level().prog();
+    trace.enter("Arrows");
+    if (!removed()) hud.followView();
 }
 
 }  // namespace torvane

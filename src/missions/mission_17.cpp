@@ -107,6 +107,8 @@ void Mission17::blowPapers() {
     Clip& flag = child("flag_1");
     flag.setVisible(false);
     flag.setPosition(runOut(windAppearedTimer, slowmotion()) ? Point{-800, -800} : holder.position());
+    // The unseen flag stands for the papers: the scope reads the wind on them.
+    if (flag.x() > 0) flag.moveBy(holder.position() - mission().gauges.pointOf(BubbleSubject::Flag, 1));
 
     for (int number = 1; number <= paperCount; ++number) {
         Clip& clip = holder.child(numbered("paper", number));

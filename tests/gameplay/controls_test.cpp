@@ -148,6 +148,44 @@ TEST_F(Controlled, AReloadLowersTheScopeAndComesBackToTheAim) {
     EXPECT_EQ(state().view.mousePosi, (Point{100, 50}));
 }
 
+/// Holds the sight on a point of the level at a zoom, as long as it takes the bubble to pick something.
+BubbleSubject bubbleOn(MissionGame& game, Point inLevel, double zoom, int ticks) {
+    ViewState& view = game.state().view;
+    view.zoom = zoom;
+    view.mousePosi = inLevel / 2;
+    game.mission().camera.zoomCheck();
+    for (int tick = 0; tick < ticks; ++tick) {
+        view.mousePosi = inLevel / 2;
+        game.driver.step();
+        if (game.state().gauges.gageCercleTypee != BubbleSubject::Nothing) break;
+    }
+    return game.state().gauges.gageCercleTypee;
+}
+
+TEST(Gauges, ReadTheWindOnAFlagsClothAtTheWeakestAndTheStrongestZoom) {
+    int read = 0;
+    for (const int mission : {10, 12, 15, 103, 104, 110, 111, 112}) {
+        MissionGame game;
+        game.equipFullyUpgraded(17);
+        game.startInControl(mission);
+        if (!game.state().gauges.wind.inPlay()) continue;
+        const ViewState& view = game.state().view;
+        for (int number = 1; number <= game.state().scenery.flagMax; ++number) {
+            const Clip& flag = game.level().child(numbered("flag", number));
+            if (flag.currentFrame() != 2 || !flag.visible()) continue;
+            for (const double zoom : {view.zoomMin + 0.05, view.zoomMax}) {
+                game.mission().camera.zoomCheck();
+                const Point cloth = game.level().fromStage(flag.child("boxx").stageBounds().centre());
+                EXPECT_EQ(bubbleOn(game, cloth, zoom, 30), BubbleSubject::Flag)
+                    << "flag " << number << " of mission " << mission << " at zoom " << zoom;
+                EXPECT_EQ(game.state().gauges.gageCercleNb, number);
+                ++read;
+            }
+        }
+    }
+    EXPECT_GE(read, 2 * 10);
+}
+
 TEST(Gauges, AreDraggedWithoutMovingTheAimAndCorrectTheShot) {
     MissionGame game;
     game.startInControl(10);

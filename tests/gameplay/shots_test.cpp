@@ -60,6 +60,35 @@ TEST_F(Shooting, TheLastHeadPlaysTheBulletCameraAndIsHitAtItsEnd) {
     EXPECT_EQ(state().shots.bulletsHit, 1);
 }
 
+/// Whether a shot with the sight held on a person's head starts the bullet camera.
+bool cameraOnHead(MissionGame& game, int slot) {
+    const Point head = game.person(slot).headPoint();
+    game.root().child("cnt").setPosition(game.mission().scope.sight() - head * game.state().view.zoomed);
+    GaugeState& gauges = game.state().gauges;
+    // Off by less than half a step of ten: close enough.
+    gauges.distance.gage = gauges.distance.gageHandicap + 2;
+    gauges.wind.gage = gauges.wind.gageHandicap + 4;
+    return game.mission().bulletCamera.takeOver(head);
+}
+
+TEST(BulletCamera, TakesTheLastRiderAndTheLastBomberOnceTheOtherHasLain) {
+    MissionGame race;
+    race.equipBarely(15);
+    race.startInControl(15);
+    race.stepUntil([&] { return race.person(3).x() > 200; }, 60 * ticksPerSecond);
+    EXPECT_FALSE(cameraOnHead(race, 1));
+    EXPECT_TRUE(cameraOnHead(race, 3));
+
+    MissionGame fair;
+    fair.equipBarely(17);
+    fair.startInControl(17);
+    fair.person(2).energy = 0;
+    fair.driver.step(ticksPerSecond * 2);
+    EXPECT_FALSE(cameraOnHead(fair, 1));
+    fair.driver.step(ticksPerSecond + 1);
+    EXPECT_TRUE(cameraOnHead(fair, 1));
+}
+
 TEST_F(Shooting, AWinIsHandedOverAfterItsEnding) {
     root().consecutiveDeath = 1;
     for (int slot = 1; slot <= 3; ++slot) person(slot).energy = 0;

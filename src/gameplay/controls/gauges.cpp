@@ -86,9 +86,14 @@ Point Gauges::bubblePoint() const {
 }
 
 Point Gauges::pointOf(BubbleSubject subject, int number) const {
-    if (subject != BubbleSubject::Person) return marker(subject, number).position();
-    const Person& person = level().person(number);
-    return person.position() - Point{0, bubbleHeightOnPerson * person.scaleY()};
+    if (subject == BubbleSubject::Person) {
+        const Person& person = level().person(number);
+        return person.position() - Point{0, bubbleHeightOnPerson * person.scaleY()};
+    }
+    const Clip& clip = marker(subject, number);
+    // A flag is read on its cloth, which the wind turns about the top of its mast.
+    const Clip* cloth = subject == BubbleSubject::Flag ? clip.find("boxx.cloth") : nullptr;
+    return cloth ? level().fromStage(cloth->toStage({})) : clip.position();
 }
 
 bool Gauges::showing(BubbleSubject subject, int number) const {

@@ -15,10 +15,11 @@ public:
 
     /// The level point that the bubble is on; there must be a subject.
     Point bubblePoint() const;
+    /// Where the bubble looks for a subject: a flag on its cloth, a person above his feet.
+    Point pointOf(BubbleSubject subject, int number) const;
 
 private:
     bool drag(Gauge& gauge, const Rect& zone, double unitsPerPixel);
-    Point pointOf(BubbleSubject subject, int number) const;
     bool showing(BubbleSubject subject, int number) const;
     Clip& marker(BubbleSubject subject, int number) const;
 };

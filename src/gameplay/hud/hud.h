@@ -23,6 +23,8 @@ public:
     void update();
     /// Every frame, paused or not: the support member's call-in and her lines.
     void runHint() { hints_.run(); }
+    /// After the camera step: the marks follow the view to where this frame shows the scene.
+    void followView() { markers_.followView(); }
 
     /// Announces the current objective.
     void obGo() { objectives_.announce(); }

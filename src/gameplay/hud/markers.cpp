@@ -41,12 +41,29 @@ void Markers::markHint() {
                       state().run.playerInControl() && state().view.zoomOn);
     if (!marker.visible()) return marker.gotoAndStop(1);
 
-    const Clip& target = level().child(hint.hintTarget);
-    const double raise = dynamic_cast<const Person*>(&target) ? waistHeight * target.scaleY() : 0;
-    marker.setPosition(mission().camera.toScreen(target.position() - Point{0, raise}));
-    marker.setScale(target.scaleY() * state().view.zoomed);
     if (marker.currentFrame() == 1) marker.gotoAndPlay(2);
     marker.child("boxx").gotoAndStop(static_cast<int>(hint.hintShoot));
+    placeHint();
+}
+
+bool Markers::personMarked() const {
+    return level().find<Person>(state().hint.hintTarget) != nullptr;
+}
+
+void Markers::placeHint() {
+    Clip& marker = hudPiece("hintTarget");
+    const Clip& target = level().child(state().hint.hintTarget);
+    const double raise = personMarked() ? waistHeight * target.scaleY() : 0;
+    marker.setPosition(mission().camera.toScreen(target.position() - Point{0, raise}));
+    marker.setScale(target.scaleY() * state().view.zoomed);
+    // A person is framed whole, from his feet to over his head.
+    if (Clip* fit = marker.find("boxx.fit")) fit->gotoAndStop(personMarked() ? 2 : 1);
+}
+
+void Markers::followView() {
+    if (hudPiece("hintTarget").visible() && !state().hint.hintTarget.empty()) placeHint();
+    if (hudPiece("ally").visible()) pointAt(hudPiece("ally"), mission().camera.toScreen(state().hud.ally));
+    if (hudPiece("alerted").visible() && state().people.alertedWho != 0) placeAlert();
 }
 
 void Markers::pointAtAlly() {
@@ -64,13 +81,16 @@ void Markers::pointAtAlerted() {
     if (people.alertedWho == 0) return;
 
     const Person& person = level().person(people.alertedWho);
-    if (arrow.visible()) {
-        pointAt(arrow,
-                mission().camera.toScreen(person.position() - Point{0, overheadHeight * person.scaleY()}));
-        arrow.child("boxx").setRotation(pointingDown - arrow.rotation());
-    }
+    if (arrow.visible()) placeAlert();
     // Whoever raised the alarm and is gone or dead leaves it to the next one alerted.
     if (person.currentFrame() == 1 || person.killed()) people.alertedWho = 0;
+}
+
+void Markers::placeAlert() {
+    Clip& arrow = hudPiece("alerted");
+    const Person& person = level().person(state().people.alertedWho);
+    pointAt(arrow, mission().camera.toScreen(person.position() - Point{0, overheadHeight * person.scaleY()}));
+    arrow.child("boxx").setRotation(pointingDown - arrow.rotation());
 }
 
 void Markers::pointTheWay() {

@@ -10,9 +10,15 @@ public:
     using MissionPart::MissionPart;
 
     void update();
+    /// Puts the marks on what they follow again once the camera has moved in the frame, so that each frame
+    /// shows them where it shows the scene.
+    void followView();
 
 private:
     void markHint();
+    bool personMarked() const;
+    void placeHint();
+    void placeAlert();
     void pointAtAlly();
     void pointAtAlerted();
     void pointTheWay();

@@ -87,7 +87,13 @@ Order Marksman::attendLesson(const Order& order) {
     const int before = std::exchange(lesson_, root_.child("interr.tuto").currentFrame() - 10);
     if (lesson_ == Zooming && before != Zooming) zoomWanted_ = state().view.zoom > 1.5 ? 1.4 : 1.8;
     if (lesson_ == SlowShot) return order.slowly();
-    if (lesson_ == Wind) return Lookout::watch(mission_->level().child("flag_1").position());
+    if (lesson_ == Wind) {
+        // On the middle of the cloth, as it flies.
+        const Clip& flag = mission_->level().child("flag_1");
+        const Clip* cloth = flag.find("boxx");
+        return Lookout::watch(cloth ? mission_->level().fromStage(cloth->stageBounds().centre())
+                                    : flag.position());
+    }
     if (const auto* person = dynamic_cast<const Person*>(order.target); person && lesson_ == Distance)
         return Lookout::watch(person->position() - Point{0, 80 * person->scaleY()});
     return order.when(!gaugeLessonDue(root_));
