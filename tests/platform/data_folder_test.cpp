@@ -28,8 +28,8 @@ std::vector<std::string> listOf(const fs::path& folder) {
 }
 
 /// A session that writes every file the game keeps: it signs in, links the game to the cloud, saves twice,
-/// sends feedback and ends.
-void playASession(const fs::path& folder) {
+/// sends feedback and ends. It gives the errors logged.
+std::vector<std::string> playASession(const fs::path& folder) {
     PlatformOptions options{.dataFolder = folder};
     options.settings.social.player = {"1001", "Sam"};
     DrivenGame game(options);
@@ -39,35 +39,38 @@ void playASession(const fs::path& folder) {
     save.cash = 15;
     game.openInHub(MenuScreen::Connect);
     game.tap("submenuu.boxx.boxx_1.mc_1");
-    game.stepUntil([&] { return game.root().fb.picturesSettled(); });
+    for (int tick = 0; tick < 600 && !game.root().fb.picturesSettled(); ++tick) game.driver.step();
     save.gold = 16;
     game.root().saveGo();
     game.platform.http().post("/prod/trv/sendMailFeedBack.php", {{"msg", "2 stars"}}, {});
     game.driver.step(5);
     game.game.handle(AppEvent::Exit);
+    return game.platform.log().errors();
 }
 
 /// What stands in the data folder where a file of the game's goes, and points outside when it can.
 struct Stranger {
     std::string kind;
+    std::string logged;
     std::function<void(const fs::path& name, const fs::path& outside)> make;
 };
 
 const Stranger strangers[] = {
-    {"a link to a file",
+    {"a link to a file", "a link",
      [](const fs::path& name, const fs::path& outside) {
          // Large, because a journal that has grown large starts afresh.
          replaceFile(outside, std::string(1'500'000, 'x'));
          fs::create_symlink(outside, name);
      }},
-    {"a link to a folder",
+    {"a link to a folder", "a link",
      [](const fs::path& name, const fs::path& outside) {
          fs::create_directory(outside);
          fs::create_symlink(outside, name);
      }},
-    {"a link to nothing",
+    {"a link to nothing", "a link",
      [](const fs::path& name, const fs::path& outside) { fs::create_symlink(outside, name); }},
-    {"a FIFO", [](const fs::path& name, const fs::path&) { ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); }},
+    {"a FIFO", "a FIFO",
+     [](const fs::path& name, const fs::path&) { ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); }},
 };
 
 TEST(DataFolder, NothingIsWrittenThroughALinkAndNothingWaitsOnAFifoThatStandsWhereAFileGoes) {
@@ -93,13 +96,14 @@ TEST(DataFolder, NothingIsWrittenThroughALinkAndNothingWaitsOnAFifoThatStandsWhe
             std::map<std::string, std::optional<std::string>> held;
             for (const std::string& file : before) held[file] = readFile(file);
 
-            playASession(data);
+            const std::vector<std::string> errors = playASession(data);
 
             EXPECT_EQ(listOf(outside), before) << "nothing made outside";
-            for (const std::string& file : before) EXPECT_EQ(readFile(file), held[file]) << file;
+            for (const std::string& file : before) EXPECT_TRUE(readFile(file) == held[file]) << file;
             for (const std::string& name : names) {
                 std::error_code ignored;
                 EXPECT_TRUE(fs::exists(fs::symlink_status(data / (name + ".unreadable-1"), ignored))) << name;
+                EXPECT_THAT(errors, Contains(HasSubstr((data / name).string() + " is " + stranger.logged)));
             }
             for (const char* own :
                  {"journal.log", "lock", "social-session", "Torvane_001.json", "Torvane_001.json.previous",
