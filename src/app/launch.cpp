@@ -54,7 +54,10 @@ public:
     LaunchOptions read(int argc, char** argv) {
         parser_.parse(argc, argv);
         std::filesystem::path& dataFolder = options_.platform.dataFolder;
-        if (program_ == Program::Game && dataFolder.empty()) dataFolder = DataFolder::usualPath();
+        if (program_ == Program::Game && dataFolder.empty()) {
+            ConsoleLog log;
+            dataFolder = DataFolder::usualPath(log);
+        }
         options_.platform.settings = findSettings(settingsFile_, dataFolder);
         return options_;
     }

@@ -148,7 +148,7 @@ void CloudLink::facebookGetFriends() {
         root_.fb.picturesTried = false;
         for (const auto& [id, name] : profiles) {
             if (isSoundId(id) && root_.fb.list.size() < mostFriends)
-                root_.fb.list.push_back({id, textPrefix(name, longestName)});
+                root_.fb.list.push_back({id, textPrefix(withoutControls(name), longestName)});
         }
         loadFriend(1);
     }));

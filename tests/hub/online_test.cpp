@@ -243,6 +243,28 @@ TEST(Offline, AnIdTooLongToBeRealIsNeitherStoredNorLogged) {
     }
 }
 
+TEST(Offline, AFriendsNameLosesWhatWouldBreakItsLineOrTurnItsDirection) {
+    const std::pair<std::string, std::string> names[] = {
+        {"\u202eevil\u202d \x07\x1b[31m\r\nforged line", "evil [31mforged line"},
+        {"\u2067Ana\u2069\u2028Bo\u0085b\t\u200f", "AnaBob"},
+        {"Zoë 李\u200dMarić", "Zoë 李\u200dMarić"},
+    };
+    PlatformOptions options;
+    options.settings.social.player = {"1", "Sam"};
+    for (const auto& [name, shown] : names)
+        options.settings.social.friends.push_back(
+            {std::to_string(options.settings.social.friends.size() + 2), name});
+    Player player(options);
+    player.connectFromTitle();
+    ASSERT_TRUE(player.waitFor([&] { return player.root().fb.picturesSettled(); }));
+    for (int number = 1; number <= std::ssize(names); ++number)
+        EXPECT_EQ(player.root().fb[number].facebookName, names[number - 1].second);
+
+    player.root().fromFriendView = 1;
+    player.openInHub(MenuScreen::FriendProfile);
+    EXPECT_EQ(player.text("submenuu.boxx.txxBoxx.txx_1_1.text"), "EVIL [31MFORGED LINE");
+}
+
 TEST(Offline, AnAdvertPaysOnceAndRestsForTwelveHoursAcrossARestart) {
     const TemporaryFolder folder;
     const auto watch = [](Player& player, bool toTheEnd) {

@@ -88,7 +88,7 @@ TEST_F(StorageTest, AProcessKilledInMidSaveLeavesAWholeRecordAndNoLock) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
-            const DataFolder held(folder.path());
+            const DataFolder held(folder.path(), log);
             for (int n = 0;; ++n) storage.save(mark + std::to_string(n) + std::string(200'000, ' ') + "}");
         }
         EXPECT_TRUE(eventually([&] { return readFile(file).value_or("").starts_with(mark); }));

@@ -140,6 +140,36 @@ TEST_F(Saving, ARefusedValueIsLoggedAndGivesWayToThePreviousCopyOrTheBound) {
     }
 }
 
+TEST_F(Saving, ARecordWithoutTheKeysOfASavedGameIsDamagedAndNeverReplacesTheGoodCopy) {
+    const std::string file = folder.path() / "Torvane_001.json";
+    const auto cashIn = [](const std::string& name) {
+        return nlohmann::json::parse(readFile(name).value())["userVars"]["cash"];
+    };
+    const std::function<std::string(nlohmann::json)> damages[] = {
+        [](nlohmann::json) { return R"({"userVars":{}})"; },
+        [](nlohmann::json) { return R"({"userVars":{"cashh":5}})"; },
+        [](nlohmann::json whole) {
+            whole["userVars"].erase("lvl_1");
+            return whole.dump();
+        },
+    };
+    for (const auto& damage : damages) {
+        GameRoot& root = launch();
+        root.userVars.cash = 15'000;
+        for (root.userVars.gold = 1; root.userVars.gold <= 2; ++root.userVars.gold) root.saveGo();
+        game.reset();
+        const std::string damaged = damage(nlohmann::json::parse(readFile(file).value()));
+        SCOPED_TRACE(damaged.substr(0, 40));
+        replaceFile(file, damaged);
+
+        EXPECT_EQ(launch().userVars.cash, 15'000);
+        EXPECT_EQ(game->root().userVars.gold, 1);
+        EXPECT_THAT(game->platform.log().errors(), Contains(HasSubstr("unreadable")));
+        EXPECT_EQ(launch().userVars.cash, 15'000);
+        EXPECT_EQ(cashIn(file + ".previous"), 15'000) << "the good copy is kept";
+    }
+}
+
 TEST(SaveFailing, ThePlayerIsToldInTheirLanguageUntilASaveSucceedsAgain) {
     DrivenGame game({.locale = "ru"});
     game.openTitle();

@@ -1,5 +1,6 @@
 #include "platform/common/file_storage.h"
 
+#include "platform/common/data_folder.h"
 #include "platform/common/files.h"
 
 namespace torvane {
@@ -16,7 +17,11 @@ bool isThere(const fs::path& file) {
 }  // namespace
 
 FileStorage::FileStorage(const fs::path& folder, Log& log)
-    : current_(folder / "Torvane_001.json"), previous_(folder / "Torvane_001.json.previous"), log_(log) {}
+    : current_(folder / "Torvane_001.json"), previous_(folder / longestName), log_(log) {}
+
+FileStorage::FileStorage(DataFolder& folder, Log& log) : FileStorage(folder.path(), log) {
+    held_ = &folder;
+}
 
 std::optional<std::string> FileStorage::load(const Validator& readable) {
     inTheWay_.clear();
@@ -38,6 +43,7 @@ std::optional<std::string> FileStorage::older(const Validator& readable) {
 }
 
 bool FileStorage::save(std::string_view record) {
+    if (held_ && !held_->stillHeld()) return false;
     if (!clearTheWay()) {
         log_.error("cannot save: " + current_.string() +
                    " or its previous copy is unreadable and in the way");
@@ -63,28 +69,19 @@ std::optional<std::string> FileStorage::loadOrSetAside(const fs::path& file, con
     return std::nullopt;
 }
 
-/// Whatever stands where a save must go and is no plain file (a folder, say) is moved aside, as an unreadable
-/// copy is; overwriting or removing it could destroy something.
+/// Whatever stands where a save must go and is no plain file (a folder, a link) is moved aside, as an
+/// unreadable copy is; overwriting or removing it could destroy something, and a link would be written
+/// through.
 bool FileStorage::clearTheWay() {
     for (const fs::path& file : {current_, previous_, draftOf(current_)}) {
-        std::error_code ignored;
-        if (isThere(file) && !fs::is_regular_file(fs::symlink_status(file, ignored))) inTheWay_.insert(file);
+        if (strangerAt(file)) inTheWay_.insert(file);
     }
     std::erase_if(inTheWay_, [this](const fs::path& file) { return !isThere(file) || setAside(file); });
     return inTheWay_.empty();
 }
 
 bool FileStorage::setAside(const fs::path& file) {
-    fs::path aside;
-    for (int number = 1; aside.empty() || isThere(aside); ++number) {
-        aside = file.string() + ".unreadable-" + std::to_string(number);
-    }
-
-    std::error_code error;
-    fs::rename(file, aside, error);
-    log_.error(file.string() + " is unreadable, and " +
-               (error ? "cannot be set aside: " + error.message() : "is set aside as " + aside.string()));
-    return !error;
+    return torvane::setAside(file, strangerAt(file).value_or("unreadable"), log_);
 }
 
 void FileStorage::keepAsPrevious() {

@@ -8,10 +8,17 @@
 
 namespace torvane {
 
+class DataFolder;
+
 /// The record as one file, with the good copy before it kept alongside.
 class FileStorage final : public Storage {
 public:
+    /// The longest name of the files it keeps.
+    static constexpr std::string_view longestName = "Torvane_001.json.previous";
+
     FileStorage(const std::filesystem::path& folder, Log& log);
+    /// Saves make `folder` again, with its lock, when it has gone.
+    FileStorage(DataFolder& folder, Log& log);
 
     std::optional<std::string> load(const Validator& readable) override;
     std::optional<std::string> older(const Validator& readable) override;
@@ -27,6 +34,7 @@ private:
     std::filesystem::path current_;
     std::filesystem::path previous_;
     Log& log_;
+    DataFolder* held_ = nullptr;
     /// What could not yet be moved out of the way, so that saving would destroy it.
     std::set<std::filesystem::path> inTheWay_;
     bool loadedCurrent_ = false;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <vector>
 
 #include "platform/analytics.h"
 #include "platform/clock.h"
+#include "platform/common/open_file.h"
+#include "platform/log.h"
 #include "platform/notifications.h"
 
 namespace torvane {
@@ -13,8 +15,9 @@ namespace torvane {
 /// A local log in the place of the outside services that the game only ever tells things to.
 class Journal final : public Analytics, public Notifications {
 public:
-    /// Adds to `file`, or starts it afresh when it has grown large.
-    Journal(std::filesystem::path file, const Clock& clock);
+    /// Adds to `file`, or starts it afresh when it has grown large. What stands at its name and is no plain
+    /// file is set aside; a journal that cannot be kept says so once in `log`, and the game goes on.
+    Journal(std::filesystem::path file, const Clock& clock, Log& log);
 
     void note(std::string entry);
     /// All that the file holds, oldest first and without the times.
@@ -25,9 +28,13 @@ public:
     void cancelAll() override;
 
 private:
+    void open();
+
     std::filesystem::path file_;
     const Clock& clock_;
-    std::ofstream out_;
+    Log& log_;
+    std::optional<OpenFile> out_;
+    bool complained_ = false;
 };
 
 }  // namespace torvane

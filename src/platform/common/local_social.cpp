@@ -6,11 +6,12 @@
 namespace torvane {
 
 LocalSocial::LocalSocial(const Settings::Social& settings, ReplyQueue& replies, Journal& journal,
-                         std::filesystem::path session)
+                         std::filesystem::path session, Log& log)
     : settings_(settings),
       replies_(replies),
       journal_(journal),
       session_(std::move(session)),
+      log_(log),
       signedIn_(available() && readFile(session_) == settings_.player.id) {}
 
 void LocalSocial::signIn(const std::string& permissions) {
@@ -19,7 +20,7 @@ void LocalSocial::signIn(const std::string& permissions) {
     replies_.post(std::function([this] {
         signedIn_ = true;
         try {
-            replaceFile(session_, settings_.player.id);
+            replaceOwnFile(session_, settings_.player.id, log_);
         } catch (const std::system_error&) {
             // Then the next start asks again.
         }

@@ -14,7 +14,7 @@ namespace torvane {
 class LocalSocial final : public Social {
 public:
     LocalSocial(const Settings::Social& settings, ReplyQueue& replies, Journal& journal,
-                std::filesystem::path session);
+                std::filesystem::path session, Log& log);
 
     bool available() const override { return settings_.enabled; }
     void signIn(const std::string& permissions) override;
@@ -32,6 +32,7 @@ private:
     ReplyQueue& replies_;
     Journal& journal_;
     std::filesystem::path session_;
+    Log& log_;
     bool signedIn_ = false;
 };
 

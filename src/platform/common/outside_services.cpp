@@ -7,11 +7,11 @@ namespace torvane {
 OutsideServices::OutsideServices(Settings chosen, const std::filesystem::path& dataFolder, const Clock& clock,
                                  Log& log)
     : settings(std::move(chosen)),
-      journal(dataFolder / "journal.log", clock),
+      journal(dataFolder / "journal.log", clock, log),
       standIn(dataFolder / "server", {assetFolder() / "data/house", assetFolder() / "house"}, clock, log),
       network(log),
       web(settings.server, network, standIn, replies),
-      social(settings.social, replies, journal, dataFolder / "social-session"),
+      social(settings.social, replies, journal, dataFolder / "social-session", log),
       adverts(replies, journal) {}
 
 void OutsideServices::poll() {

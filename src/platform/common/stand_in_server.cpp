@@ -60,14 +60,16 @@ StandInServer::Body StandInServer::saveRecord(const WebRequest& request) {
     const auto file = recordFile(percentEncode(id->get<std::string>()));
     if (!file) return std::nullopt;
 
-    fs::create_directories(folder_);
-    replaceFile(*file, *data);
+    makeOwnFolder(folder_, log_);
+    replaceOwnFile(*file, *data, log_);
     return "";
 }
 
-StandInServer::Body StandInServer::loadRecord(std::string_view encodedId) const {
+StandInServer::Body StandInServer::loadRecord(std::string_view encodedId) {
     const auto file = recordFile(encodedId);
     if (!file) return std::nullopt;
+    // Only a record of its own is one: whatever else is there is set aside, as the next save would.
+    if (const auto stranger = strangerAt(*file)) setAside(*file, *stranger, log_);
     // A record that is there but cannot be read is no answer, which is not the same as no record.
     return fs::exists(*file) ? readFile(*file) : "";
 }
@@ -79,8 +81,8 @@ StandInServer::Body StandInServer::keepFeedback(const WebRequest& request) {
     for (const FormField& field : *request.form) {
         if (!field.secret) letter += field.name + ": " + field.value + '\n';
     }
-    fs::create_directories(folder_);
-    OpenFile(folder_ / "feedback.txt", O_WRONLY | O_CREAT | O_APPEND).write(letter + '\n');
+    makeOwnFolder(folder_, log_);
+    openOwnFile(folder_ / "feedback.txt", O_WRONLY | O_CREAT | O_APPEND, log_).write(letter + '\n');
     return "";
 }
 

@@ -25,7 +25,7 @@ public:
 private:
     Body route(const WebRequest& request);
     Body saveRecord(const WebRequest& request);
-    Body loadRecord(std::string_view encodedId) const;
+    Body loadRecord(std::string_view encodedId);
     Body keepFeedback(const WebRequest& request);
     Body houseFile(std::string_view name) const;
     std::optional<std::filesystem::path> recordFile(std::string_view encodedId) const;

@@ -5,8 +5,8 @@
 namespace torvane {
 
 DesktopPlatform::DesktopPlatform(const PlatformOptions& options)
-    : folder_(options.dataFolder),
-      storage_(folder_.path(), log_),
+    : folder_(options.dataFolder, log_),
+      storage_(folder_, log_),
       outside_(options.settings, folder_.path(), clock_, log_),
       window_(options.size),
       device_(window_.startSize(), options.locale, log_),

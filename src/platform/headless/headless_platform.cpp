@@ -6,9 +6,9 @@
 namespace torvane {
 namespace {
 
-std::unique_ptr<Storage> makeStorage(const std::filesystem::path& folder, Log& log) {
-    if (folder.empty()) return std::make_unique<MemoryStorage>();
-    return std::make_unique<FileStorage>(folder, log);
+std::unique_ptr<Storage> makeStorage(DataFolder* folder, Log& log) {
+    if (!folder) return std::make_unique<MemoryStorage>();
+    return std::make_unique<FileStorage>(*folder, log);
 }
 
 }  // namespace
@@ -18,8 +18,8 @@ HeadlessPlatform::HeadlessPlatform(const PlatformOptions& options)
       device_(options.size.value_or(PixelSize{}),
               options.locale.empty() ? "en" : languageCode(options.locale)),
       temporary_(options.dataFolder.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
-      folder_(temporary_ ? temporary_->path() : options.dataFolder),
-      storage_(makeStorage(options.dataFolder, log_)),
+      folder_(temporary_ ? temporary_->path() : options.dataFolder, log_),
+      storage_(makeStorage(temporary_ ? nullptr : &folder_, log_)),
       outside_(options.settings, folder_.path(), clock_, log_),
       http_(outside_.web, outside_.replies) {}
 

@@ -1,5 +1,7 @@
 #include "shell/save/stored_record.h"
 
+#include <algorithm>
+
 #include "platform/storage.h"
 #include "shell/save/record_json.h"
 
@@ -8,12 +10,19 @@ namespace {
 
 using nlohmann::json;
 
-/// A saved game that is there but is no record means that the file is damaged.
+/// The game writes every key of the record, so a saved game that lacks one has lost it.
+bool hasEveryKey(const json& game) {
+    static const json newGame = recordToJson(SaveRecord{});
+    return std::ranges::all_of(newGame.items(),
+                               [&game](const auto& key) { return game.contains(key.key()); });
+}
+
+/// A saved game that is there but is no whole record means that the file is damaged.
 bool isReadable(std::string_view text) {
     const auto object = parseObject(text);
     if (!object) return false;
     const auto save = object->find("userVars");
-    return save == object->end() || save->is_object() || save->is_null();
+    return save == object->end() || save->is_null() || (save->is_object() && hasEveryKey(*save));
 }
 
 }  // namespace

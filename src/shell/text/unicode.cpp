@@ -20,6 +20,19 @@ void append(std::string& text, gunichar character) {
     text.append(bytes, g_unichar_to_utf8(character, bytes));
 }
 
+bool isControl(gunichar character) {
+    switch (g_unichar_type(character)) {
+        case G_UNICODE_CONTROL:
+        case G_UNICODE_LINE_SEPARATOR:
+        case G_UNICODE_PARAGRAPH_SEPARATOR: return true;
+        default: break;
+    }
+    const auto within = [character](gunichar first, gunichar last) {
+        return character >= first && character <= last;
+    };
+    return character == 0x061c || within(0x200e, 0x200f) || within(0x202a, 0x202e) || within(0x2066, 0x2069);
+}
+
 int unitsOf(gunichar character) {
     return character > 0xffff ? 2 : 1;
 }
@@ -55,6 +68,14 @@ std::string textPrefix(std::string_view text, int length) {
         append(prefix, character);
     }
     return prefix;
+}
+
+std::string withoutControls(std::string_view text) {
+    std::string kept;
+    while (!text.empty()) {
+        if (const gunichar character = takeCharacter(text); !isControl(character)) append(kept, character);
+    }
+    return kept;
 }
 
 std::string replaceFirst(std::string text, std::string_view marker, std::string_view replacement) {

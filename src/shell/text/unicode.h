@@ -15,6 +15,10 @@ int textLength(std::string_view text);
 /// The first `length` characters.
 std::string textPrefix(std::string_view text, int length);
 
+/// `text` without what would break its line or turn its direction: control characters, line and paragraph
+/// separators, and the marks, embeddings, overrides and isolates of direction. For names that others chose.
+std::string withoutControls(std::string_view text);
+
 /// `text` with the first `marker` in it replaced.
 std::string replaceFirst(std::string text, std::string_view marker, std::string_view replacement);
 
