@@ -20,7 +20,7 @@ void CutscenePlayer::onFrame(int frame) {
     if (std::exchange(started_, true)) return subtitles().reset();
 
     root().rd.cover(*this);
-    subtitles().lowerLine(root().rd.adjustY / 2);
+    subtitles().keepToEdges(root().rd.adjustY);
     skipButton().setUp(Icon::Close, tx(Text::Skip)).pinTo(Corner::TopRight);
     attach("update", [this] { update(); });
 }

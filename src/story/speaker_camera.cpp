@@ -21,10 +21,13 @@ constexpr double jump = 30;
 constexpr double resize = 0.02;
 constexpr Rect whole = Rect::fromSize(0, 0, designWidth, designHeight);
 
+/// What of a span too long for the box stays in it.
+enum class Keep { Middle, High };
+
 /// The offset nearest 0 that puts low to high within safeLow to safeHigh.
-double alongAxis(double low, double high, double safeLow, double safeHigh, bool keepLow) {
+double alongAxis(double low, double high, double safeLow, double safeHigh, Keep keep) {
     if (high - low > safeHigh - safeLow)
-        return keepLow ? safeLow - low : (safeLow + safeHigh - low - high) / 2;
+        return keep == Keep::High ? safeHigh - high : (safeLow + safeHigh - low - high) / 2;
     return std::clamp(0.0, safeLow - low, safeHigh - high);
 }
 
@@ -35,17 +38,12 @@ bool shownOnStage(const Clip& clip) {
     return true;
 }
 
-/// Brows to chin, in the picture's own space; empty when the figure is not there to see.
+/// The whole head, hair and hat with it, in the picture's own space; empty when the figure is not there to see.
 Rect faceOf(const Clip& picture, const Clip* figure) {
     const Clip* head = figure ? figure->find("head") : nullptr;
     if (!head || !shownOnStage(*head)) return {};
-    Rect face;
-    for (const char* part : {"face", "mouth"}) {
-        if (const Clip* found = head->find(part)) face.include(found->stageBounds());
-    }
-    if (face.empty()) face = head->stageBounds();
     const auto fromStage = picture.stageMatrix().inverse();
-    return fromStage ? fromStage->map(face) : Rect{};
+    return fromStage ? fromStage->map(head->stageBounds()) : Rect{};
 }
 
 /// A mouth held on one shape is a face that listens.
@@ -56,9 +54,9 @@ bool talking(const Clip* figure) {
 
 }  // namespace
 
-Point offsetToFrame(const Rect& face, const Rect& safe, const Rect& reach) {
-    const double x = alongAxis(face.left, face.right, safe.left, safe.right, false);
-    const double y = alongAxis(face.top, face.bottom, safe.top, safe.bottom, true);
+Point offsetToFrame(const Rect& head, const Rect& safe, const Rect& reach) {
+    const double x = alongAxis(head.left, head.right, safe.left, safe.right, Keep::Middle);
+    const double y = alongAxis(head.top, head.bottom, safe.top, safe.bottom, Keep::High);
     return {std::clamp(x, reach.left, reach.right), std::clamp(y, reach.top, reach.bottom)};
 }
 

@@ -9,10 +9,10 @@ namespace torvane {
 
 class Clip;
 
-/// How far a picture must move from where its art puts it so that `face` shows inside `safe`: no further
+/// How far a picture must move from where its art puts it so that `head` shows inside `safe`: no further
 /// than it takes, and never beyond `reach`, the offsets at which the picture still fills the screen. A
-/// face taller than the box keeps its brows in it, one wider than the box its middle.
-Point offsetToFrame(const Rect& face, const Rect& safe, const Rect& reach);
+/// head taller than the box keeps its chin in it, and so the face under the hair; one wider, its middle.
+Point offsetToFrame(const Rect& head, const Rect& safe, const Rect& reach);
 
 /// The camera operator of a cutscene: moves the whole picture so that whoever speaks keeps a face on
 /// the screen, whatever the screen's shape, and lets the art's own framing be wherever it already does.
