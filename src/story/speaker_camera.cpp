@@ -19,7 +19,17 @@ constexpr int lookAhead = 45;
 /// share, was not panned to.
 constexpr double jump = 30;
 constexpr double resize = 0.02;
+/// Nearer than this to where a face wants it, the camera has come to the face, and keeps up with it from
+/// then on, no faster than this a frame.
+constexpr double settledWithin = 1;
+constexpr double fastestPan = 10;
 constexpr Rect whole = Rect::fromSize(0, 0, designWidth, designHeight);
+
+/// Whether a square of a picture moved or changed its size faster than a camera pans or pushes in.
+bool leapt(const Rect& now, const Rect& before) {
+    return distance(now.centre(), before.centre()) > jump ||
+           std::abs(now.width() - before.width()) > resize * before.width();
+}
 
 /// What of a span too long for the box stays in it.
 enum class Keep { Middle, High };
@@ -38,7 +48,8 @@ bool shownOnStage(const Clip& clip) {
     return true;
 }
 
-/// The whole head, hair and hat with it, in the picture's own space; empty when the figure is not there to see.
+/// The whole head, hair and hat with it, in the picture's own space; empty when the figure is not there to
+/// see.
 Rect faceOf(const Clip& picture, const Clip* figure) {
     const Clip* head = figure ? figure->find("head") : nullptr;
     if (!head || !shownOnStage(*head)) return {};
@@ -72,6 +83,7 @@ Point SpeakerCamera::follow(const Clip& picture, const View& view) {
     const Change change = shotChanged(picture) || !placed_ ? Change::Cut : framedChange(picture);
     const bool cut = change == Change::Cut;
     placed_ = true;
+    const std::vector<std::string> framedBefore = framed_;
     Rect face = cut ? faceToFrame(picture) : talkingFaces(picture);
     // Until their line starts, the camera keeps with whoever it cut to.
     if (face.empty() && !cut && awaiting_) face = framedFaces(picture);
@@ -82,16 +94,32 @@ Point SpeakerCamera::follow(const Clip& picture, const View& view) {
                        std::clamp(0.0, view.reach.top, view.reach.bottom)};
             framed_.clear();
             awaiting_ = false;
+            settled_ = false;
         }
         return offset_;
     }
     framedAt_ = face.centre();
     framedGround_ = groundOf(picture);
     // A face in flight, leaping or falling, goes where the art sends it.
-    if (change == Change::Flight) return offset_;
+    if (change == Change::Flight) {
+        settled_ = false;
+        return offset_;
+    }
     const Point target = offsetToFrame(face, view.safe, view.reach);
-    offset_ =
-        cut ? target : Point{approach(offset_.x, target.x, easing), approach(offset_.y, target.y, easing)};
+    const Point lastTarget = std::exchange(target_, target);
+    Point aim = target;
+    if (cut) {
+        offset_ = target;
+    } else if (settled_ && framed_ == framedBefore) {
+        // Once it has come to the speakers it keeps up with them, as the art pushes in or they move, a frame
+        // ahead, since the picture moves on after the camera; but it pans, and does not whip round.
+        aim = target + (target - lastTarget);
+        const double length = distance(aim, offset_);
+        offset_ = length > fastestPan ? offset_ + (aim - offset_) * (fastestPan / length) : aim;
+    } else {
+        offset_ = {approach(offset_.x, target.x, easing), approach(offset_.y, target.y, easing)};
+    }
+    settled_ = distance(offset_, aim) < settledWithin;
     return offset_;
 }
 
@@ -155,17 +183,19 @@ Rect SpeakerCamera::groundOf(const Clip& picture) const {
 
 bool SpeakerCamera::groundMoved(const Clip& picture) const {
     const Rect ground = groundOf(picture);
-    if (ground.empty() || framedGround_.empty()) return true;
-    return distance(ground.centre(), framedGround_.centre()) > jump ||
-           std::abs(ground.width() - framedGround_.width()) > resize * framedGround_.width();
+    return ground.empty() || framedGround_.empty() || leapt(ground, framedGround_);
 }
 
+/// A cut is another shot shown, or the same shot looked at from elsewhere from one frame to the next.
 bool SpeakerCamera::shotChanged(const Clip& picture) {
-    std::vector<const Clip*> shots;
+    std::vector<Shot> shots;
     for (const auto& child : picture.children()) {
-        if (child->visible() && !child->name().empty()) shots.push_back(child.get());
+        if (child->visible() && !child->name().empty())
+            shots.push_back({child.get(), child->matrix().map(Rect{0, 0, 100, 100})});
     }
-    const bool changed = shots != shots_;
+    const bool changed = !std::ranges::equal(shots, shots_, [](const Shot& now, const Shot& before) {
+        return now.clip == before.clip && !leapt(now.square, before.square);
+    });
     shots_ = std::move(shots);
     return changed;
 }

@@ -49,12 +49,19 @@ private:
     std::vector<Spoken> spoken_;
     std::vector<std::string> speakers_;  ///< Each figure once.
     Point offset_;
+    Point target_;  ///< Where the framed faces wanted the picture on the last frame.
     bool placed_ = false;
     std::vector<std::string> framed_;  ///< Whose faces the last frame framed, and where they were.
     Point framedAt_;
     Rect framedGround_;
-    bool awaiting_ = false;  ///< The framed figure is the next to speak, not yet speaking.
-    std::vector<const Clip*> shots_;
+    bool awaiting_ = false;
+    bool settled_ = false;  ///< The camera stands where the framed faces want it.  ///< The framed figure is
+                            ///< the next to speak, not yet speaking.
+    struct Shot {
+        const Clip* clip;
+        Rect square;  ///< Where a square of it stands in the picture: a look that jumps is a cut.
+    };
+    std::vector<Shot> shots_;
 };
 
 }  // namespace torvane

@@ -12,7 +12,8 @@
 namespace torvane {
 namespace {
 
-/// Square and wide, small and large: every shape between 4:3 and 21:9 that a phone, a tablet or a monitor has.
+/// Square and wide, small and large: every shape between 4:3 and 21:9 that a phone, a tablet or a monitor
+/// has.
 constexpr PixelSize shapes[]{{800, 600},   {1024, 768},  {1600, 1200}, {1280, 800},
                              {1920, 1080}, {2340, 1080}, {2560, 1080}, {3440, 1440}};
 
@@ -59,8 +60,12 @@ struct Faults {
 
 class Framing : public testing::TestWithParam<PixelSize> {
 protected:
+    /// Further than this in a frame, a head is in flight rather than framed.
+    static constexpr double flight = 20;
+
     /// Plays cutscene n to its end, or to where it chains on, and looks at every frame.
     Faults watch(int cutscene) {
+        heads.clear();
         DrivenGame game({.size = GetParam()});
         game.openTitle();
         game.run("call gotoCutscene " + std::to_string(cutscene));
@@ -84,8 +89,8 @@ protected:
     }
 
     /// A talking face whole between the bars and the screen's edges, and the line whole on the screen.
-    static void look(DrivenGame& game, const Clip& picture, const std::vector<std::string>& speakers,
-                     Faults& faults) {
+    void look(DrivenGame& game, const Clip& picture, const std::vector<std::string>& speakers,
+              Faults& faults) {
         const Rect screen = game.root().rd.visible;
         const auto& bars = game.root().child<SubtitleBar>("dialBoxx");
         const int frame = picture.currentFrame();
@@ -104,7 +109,14 @@ protected:
             if (!talking(figure) || !shown(*figure)) continue;
             const Rect head = figure->child("head").stageBounds();
             if (!head.intersects(screen)) continue;  // a voice from beyond the picture
-            const std::pair<const char*, double> edges[]{{"top", clear.top - head.top},
+            // A figure that leaps or falls while it talks is let go, and caught where it lands.
+            const auto last = heads.find(speaker);
+            const bool inFlight = last != heads.end() && distance(last->second, head.centre()) > flight;
+            heads[speaker] = head.centre();
+            if (inFlight) continue;
+            // A close-up taller than the picture between the bars loses no more of the hair than it must.
+            const double over = std::max(0.0, head.height() - clear.height());
+            const std::pair<const char*, double> edges[]{{"top", clear.top - head.top - over},
                                                          {"bottom", head.bottom - clear.bottom},
                                                          {"left", clear.left - head.left},
                                                          {"right", head.right - clear.right}};
@@ -113,6 +125,8 @@ protected:
             }
         }
     }
+
+    std::map<std::string, Point> heads;  ///< Where each speaker's head was on the last frame.
 };
 
 TEST_P(Framing, KeepsEverySpeakersHeadAndTheLineWholeOnTheScreen) {

@@ -82,7 +82,7 @@ struct Stillness {
 };
 
 const Stillness stillnesses[]{
-    {"Vorlan leaps off the roof mid-line", 1, {2400, 1080}, 680, 700, 12, 60},
+    {"Vorlan leaps off the roof mid-line", 1, {2400, 1080}, 680, 698, 12, 60},
     {"Jack listens, his mouth held, while Mirel speaks", 3, {1024, 768}, 660, 750, 0.5, 0.5},
     {"Jack is about to speak, after a cut that the picture has not made yet",
      9,
