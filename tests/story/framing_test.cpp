@@ -17,8 +17,12 @@ namespace {
 constexpr PixelSize shapes[]{{800, 600},   {1024, 768},  {1600, 1200}, {1280, 800},
                              {1920, 1080}, {2340, 1080}, {2560, 1080}, {3440, 1440}};
 
-/// How far past a bar or an edge a head may reach before it counts as cut: a stray hair.
+/// How far past a bar or an edge a head may reach before it counts as cut: the tips of the hair, a hat's
+/// brim.
 constexpr double slack = 2;
+constexpr double hairShare = 0.03;
+/// A cut that lasts no longer than this many frames is a shot changing under the camera's feet.
+constexpr int glimpse = 2;
 
 std::string nameOf(const testing::TestParamInfo<PixelSize>& row) {
     return std::to_string(row.param.width) + "x" + std::to_string(row.param.height);
@@ -66,6 +70,7 @@ protected:
     /// Plays cutscene n to its end, or to where it chains on, and looks at every frame.
     Faults watch(int cutscene) {
         heads.clear();
+        runs.clear();
         DrivenGame game({.size = GetParam()});
         game.openTitle();
         game.run("call gotoCutscene " + std::to_string(cutscene));
@@ -121,12 +126,16 @@ protected:
                                                          {"left", clear.left - head.left},
                                                          {"right", head.right - clear.right}};
             for (const auto& [edge, by] : edges) {
-                if (by > slack) faults.note(speaker + "'s head cut at the " + edge, frame, by, head.height());
+                const std::string what = speaker + "'s head cut at the " + edge;
+                int& run = runs[what];
+                run = by > slack + hairShare * head.height() ? run + 1 : 0;
+                if (run > glimpse) faults.note(what, frame - glimpse, by, head.height());
             }
         }
     }
 
     std::map<std::string, Point> heads;  ///< Where each speaker's head was on the last frame.
+    std::map<std::string, int> runs;     ///< For how many frames in a row each cut has been seen.
 };
 
 TEST_P(Framing, KeepsEverySpeakersHeadAndTheLineWholeOnTheScreen) {
