@@ -57,6 +57,12 @@ void SubtitleBar::lowerLine(double by) {
     for (const char* part : {"boxx", "txxBoxx"}) child(part).moveBy({0, by});
 }
 
+void SubtitleBar::keepToEdges(double by) {
+    child("bar_1.ink").moveBy({0, -by});
+    child("bar_2.ink").moveBy({0, by});
+    lowerLine(by);
+}
+
 void SubtitleBar::slideBars(Letterbox letterbox, std::optional<int> lineIn) {
     const double outwards = letterbox == Letterbox::In ? 0 : barClearance + root().rd.adjustY;
     Clip& lower = child("bar_2");

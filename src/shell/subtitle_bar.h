@@ -26,6 +26,9 @@ public:
     /// Moves the line and its plate down from where the design puts them. On a screen taller than the design
     /// the bottom bar is taller too, and half its extra height keeps the line in its middle.
     void lowerLine(double by);
+    /// Stands the bars on the screen's edges, `by` beyond the design's at the top and the bottom, with the
+    /// line in the lower one, so that what a tall screen has more than the design goes to the picture.
+    void keepToEdges(double by);
 
 private:
     void onCreated() override { reset(); }

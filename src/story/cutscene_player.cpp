@@ -20,7 +20,7 @@ void CutscenePlayer::onFrame(int frame) {
     if (std::exchange(started_, true)) return subtitles().reset();
 
     root().rd.cover(*this);
-    subtitles().lowerLine(root().rd.adjustY / 2);
+    subtitles().keepToEdges(root().rd.adjustY);
     skipButton().setUp(Icon::Close, tx(Text::Skip)).pinTo(Corner::TopRight);
     attach("update", [this] { update(); });
 }
@@ -70,7 +70,11 @@ void CutscenePlayer::moveCamera() {
         const double reach = aa.shake-- / 2.0;
         offset = {random().between(-reach, reach), random().between(-reach, reach)};
     }
-    if (Clip* picture = find("boxx")) picture->setPosition(camera_.follow(*picture, cameraView()) + offset);
+    if (Clip* picture = find("boxx")) {
+        const Placement placed = camera_.follow(*picture, cameraView());
+        picture->setPosition(placed.offset + offset);
+        picture->setScale(placed.zoom);
+    }
 }
 
 std::optional<int> CutscenePlayer::framesToLine() const {
@@ -79,8 +83,7 @@ std::optional<int> CutscenePlayer::framesToLine() const {
     return picture->cues().framesToLineAfter(picture->currentFrame());
 }
 
-/// The part of the picture that this screen shows between the bars, and how far the picture may slide
-/// before an edge of it comes into view.
+/// The part of the picture that this screen shows, and what of it is clear of the bars.
 SpeakerCamera::View CutscenePlayer::cameraView() const {
     constexpr double margin = 6;
     const Matrix toPicture = stageMatrix().inverse().value_or(Matrix{});
@@ -91,9 +94,7 @@ SpeakerCamera::View CutscenePlayer::cameraView() const {
         safe.top = std::max(safe.top, toPicture.map(Point{0, barsTop}).y);
         safe.bottom = std::min(safe.bottom, toPicture.map(Point{0, barsBottom}).y);
     }
-    return {.safe = safe.inflated(-margin),
-            .reach = {std::min(shown.right - designWidth, shown.left),
-                      std::min(shown.bottom - designHeight, shown.top), shown.left, shown.top}};
+    return {.safe = safe.inflated(-margin), .shown = shown};
 }
 
 void CutscenePlayer::track(std::string_view what) const {

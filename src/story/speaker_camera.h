@@ -9,10 +9,27 @@ namespace torvane {
 
 class Clip;
 
-/// How far a picture must move from where its art puts it so that `face` shows inside `safe`: no further
+/// How far a picture must move from where its art puts it so that `head` shows inside `safe`: no further
 /// than it takes, and never beyond `reach`, the offsets at which the picture still fills the screen. A
-/// face taller than the box keeps its brows in it, one wider than the box its middle.
-Point offsetToFrame(const Rect& face, const Rect& safe, const Rect& reach);
+/// head taller than the box keeps its chin in it, and so the face under the hair; one wider, its middle.
+Point offsetToFrame(const Rect& head, const Rect& safe, const Rect& reach);
+
+/// Where the camera puts a picture: its offset from where the art puts it, and how far it pushes in on it
+/// about the middle of the screen.
+struct Placement {
+    Point offset;
+    double zoom = 1;
+};
+
+/// The view of the picture's parent, in its own space.
+struct CameraView {
+    Rect safe;   ///< What the screen shows clear of the letterbox.
+    Rect shown;  ///< What the screen shows.
+};
+
+/// Where the camera puts a picture so that `head` shows inside the safe box: slid as offsetToFrame() slides
+/// it, and where sliding cannot reach far enough, pushed in just as far as it takes, up to `mostZoom`.
+Placement placeToFrame(const Rect& head, const CameraView& view, double mostZoom);
 
 /// The camera operator of a cutscene: moves the whole picture so that whoever speaks keeps a face on
 /// the screen, whatever the screen's shape, and lets the art's own framing be wherever it already does.
@@ -23,17 +40,13 @@ public:
         std::string figure;  ///< From the picture.
     };
 
-    /// In the space of the picture's parent.
-    struct View {
-        Rect safe;   ///< What the screen shows clear of the letterbox.
-        Rect reach;  ///< The offsets at which the picture still covers the screen.
-    };
+    using View = CameraView;
 
     /// `spoken` says who starts talking when, so that a cut lands on the next speaker.
     explicit SpeakerCamera(std::vector<Spoken> spoken);
 
-    /// The picture's offset for this frame.
-    Point follow(const Clip& picture, const View& view);
+    /// The picture's position and scale for this frame.
+    Placement follow(const Clip& picture, const View& view);
 
 private:
     enum class Change { None, Cut, Flight };
@@ -42,19 +55,30 @@ private:
     Rect talkingFaces(const Clip& picture);
     Rect framedFaces(const Clip& picture) const;
     Change framedChange(const Clip& picture) const;
+    Placement onPicture() const;
     Rect groundOf(const Clip& picture) const;
     bool groundMoved(const Clip& picture) const;
     bool shotChanged(const Clip& picture);
 
     std::vector<Spoken> spoken_;
     std::vector<std::string> speakers_;  ///< Each figure once.
-    Point offset_;
-    bool placed_ = false;
+    /// Where the picture stands as placeToFrame() counts, and where the framed faces wanted it on the last
+    /// frame.
+    Placement placed_;
+    Placement target_;
+    Point centre_;  ///< The middle of the screen, which the camera pushes in on.
+    bool started_ = false;
     std::vector<std::string> framed_;  ///< Whose faces the last frame framed, and where they were.
     Point framedAt_;
     Rect framedGround_;
-    bool awaiting_ = false;  ///< The framed figure is the next to speak, not yet speaking.
-    std::vector<const Clip*> shots_;
+    bool awaiting_ = false;
+    bool settled_ = false;  ///< The camera stands where the framed faces want it.  ///< The framed figure is
+                            ///< the next to speak, not yet speaking.
+    struct Shot {
+        const Clip* clip;
+        Rect square;  ///< Where a square of it stands in the picture: a look that jumps is a cut.
+    };
+    std::vector<Shot> shots_;
 };
 
 }  // namespace torvane

@@ -67,7 +67,7 @@ TEST_P(Letterbox, BarsAreOpaqueAndReachEveryEdgeWithTheLineOnTheBottomOne) {
     ASSERT_LT(bottom.top, screen.bottom - 40) << "the bottom bar is still out";
 
     // Whatever the picture under them, every point of both bars shows their own ink.
-    const std::uint32_t ink = game.root().child(bars + ".bar_1").ownColor().rgb();
+    const std::uint32_t ink = game.root().child(bars + ".bar_1.ink").ownColor().rgb();
     const double middle = (screen.left + screen.right) / 2;
     for (const double x : {screen.left + 0.5, middle, screen.right - 0.5}) {
         EXPECT_EQ(colourAt(x, screen.top + 0.5), ink) << "top edge at x " << x;

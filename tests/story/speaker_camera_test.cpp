@@ -25,7 +25,7 @@ const Framing framings[]{
     {"a face past the right edge likewise", {700, 150, 760, 220}, reach, {-40, 0}},
     {"the picture slides no further than it reaches", {-60, 150, 0, 220}, reach, {80, 0}},
     {"a face under the upper bar comes down", {300, 60, 360, 120}, {-80, -60, 80, 60}, {0, 24}},
-    {"a face taller than the box keeps its brows in it", {300, 50, 360, 450}, {-80, -60, 80, 60}, {0, 34}},
+    {"a head taller than the box keeps its chin in it", {300, 50, 360, 450}, {-80, -60, 80, 60}, {0, -54}},
     {"a face wider than the box keeps its middle", {0, 150, 760, 220}, reach, {20, 0}},
 };
 
@@ -82,7 +82,7 @@ struct Stillness {
 };
 
 const Stillness stillnesses[]{
-    {"Vorlan leaps off the roof mid-line", 1, {2400, 1080}, 680, 700, 12, 60},
+    {"Vorlan leaps off the roof mid-line", 1, {2400, 1080}, 680, 698, 12, 60},
     {"Jack listens, his mouth held, while Mirel speaks", 3, {1024, 768}, 660, 750, 0.5, 0.5},
     {"Jack is about to speak, after a cut that the picture has not made yet",
      9,
