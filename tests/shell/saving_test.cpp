@@ -12,7 +12,7 @@ using namespace testing;
 
 TEST(SaveRecord, ComesBackFromJsonWithEveryKey) {
     SaveRecord save;
-    EXPECT_EQ(nlohmann::json::parse(save.toJson()).size(), 761u);
+    EXPECT_EQ(nlohmann::json::parse(save.toJson()).size(), 762u);
 
     save.facebookID = "42";
     save.staminaTimer = 10.0 / 3;
