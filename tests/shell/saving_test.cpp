@@ -140,6 +140,34 @@ TEST_F(Saving, ARefusedValueIsLoggedAndGivesWayToThePreviousCopyOrTheBound) {
     }
 }
 
+TEST_F(Saving, ARefusedIdIsLoggedByItsKeyAndWhyButNeverByItsValue) {
+    using nlohmann::json;
+    const std::string file = folder.path() / "Torvane_001.json";
+    const std::string longId(150, '7');
+    const std::tuple<const char*, json, const char*> cases[] = {
+        {"facebookID", longId, "facebookID holds a text of 150 bytes"},
+        {"facebookID", 7777777777777, "facebookID holds something other than a text"},
+        {"username", longId, "username holds a text of 150 bytes"},
+        {"cash", "7777777777777", "cash holds something other than a number"},
+    };
+    for (const auto& [key, stored, reason] : cases) {
+        SCOPED_TRACE(reason);
+        GameRoot& root = launch();
+        root.gotoSubMenu();
+        root.saveGo();
+        game.reset();
+        std::filesystem::remove(file + ".previous");
+        json text = json::parse(readFile(file).value());
+        text["userVars"][key] = stored;
+        replaceFile(file, text.dump());
+
+        launch();
+        EXPECT_THAT(game->platform.log().errors(), Contains(HasSubstr(reason)));
+        for (const std::string& line : game->platform.log().lines())
+            EXPECT_THAT(line, Not(HasSubstr("7777")));
+    }
+}
+
 TEST(SaveFailing, ThePlayerIsToldInTheirLanguageUntilASaveSucceedsAgain) {
     DrivenGame game({.locale = "ru"});
     game.openTitle();
