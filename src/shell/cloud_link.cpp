@@ -23,9 +23,11 @@ constexpr int longestName = 60;
 /// which waits 10 s for the next step, gives up on the chain.
 constexpr int friendPatience = 6 * ticksPerSecond;
 constexpr std::string_view patienceHandler = "friendPatience";
-/// The friends' pictures between them, each kept as the square that the map shows, at the size it shows it.
+/// The friends' pictures between them, each kept as the square that a frame shows of it, no larger than the
+/// friend profile's frame (the largest) shows it on this device, nor than the pictures that are asked for.
 constexpr std::int64_t mostPicturePixels = 8'000'000;
-constexpr double portraitSize = 81;
+constexpr double largestPortraitSize = 175;
+constexpr int askedForPixels = 200;
 
 bool isSoundId(const std::string& id) {
     return !id.empty() && id.size() <= longestId;
@@ -236,7 +238,8 @@ void CloudLink::loadPicture(int number) {
 /// The pixels across a portrait where it shows largest, on this device.
 int CloudLink::portraitPixels() const {
     const ScreenFit& fit = root_.rd;
-    return std::max(1, static_cast<int>(std::ceil(portraitSize * fit.devH / fit.realH)));
+    return std::clamp(static_cast<int>(std::ceil(largestPortraitSize * fit.devH / fit.realH)), 1,
+                      askedForPixels);
 }
 
 CloudWatcher* CloudLink::watcher() const {

@@ -321,7 +321,7 @@ TEST(Offline, TheLikeBonusNeedsTheWholeWait) {
 
 TEST(Offline, ALongListOfFriendsLoadsUnderTheConnectScreenWithPicturesAtTheSizeTheyShow) {
     const PixelSize screen{2560, 1080};
-    const int shownSide = 183;  // 81 units at 1080 / 480 pixels each, rounded up
+    const int shownSide = 200;  // as asked for, which the profile's frame shows larger
     constexpr int friends = 300;
     PlatformOptions options{.size = screen};
     options.settings.social.player = {"0", "Sam"};
@@ -367,7 +367,7 @@ TEST(Offline, ALongListOfFriendsLoadsUnderTheConnectScreenWithPicturesAtTheSizeT
         }
     }
     EXPECT_LE(pixels, 8'000'000);
-    EXPECT_GT(withPicture, 200);
+    EXPECT_EQ(withPicture, 199) << "with the player's own, 200 pictures of 200 x 200";
     EXPECT_TRUE(fb[1].pic && fb.pic) << "the first friends, whom the map shows, have theirs";
 }
 
