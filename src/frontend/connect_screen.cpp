@@ -81,7 +81,8 @@ void ConnectScreen::onOwnRecordSettled() {
 }
 
 void ConnectScreen::onFriendsLoaded() {
-    button("boxx_1.mc_2").press();
+    // After the screen has given up, the player's own choice stands.
+    if (waiting()) button("boxx_1.mc_2").press();
 }
 
 void ConnectScreen::onBack() {
@@ -105,7 +106,7 @@ void ConnectScreen::runWait() {
         wait(inHub() ? Step::Syncing : Step::Reading);
         root().cloud.loadVarsStart();
     }
-    const bool waiting = stade_ != Step::Offering && stade_ != Step::Choosing;
+    const bool waiting = this->waiting();
     if (waiting && --timer_ == 0) {
         if (stade_ == Step::Resuming) return root().gotoSubMenu();
         stade_ = Step::Offering;
@@ -116,7 +117,14 @@ void ConnectScreen::runWait() {
     child("waitBoxx").setVisible(waiting && timer_ > 0);
 }
 
+bool ConnectScreen::waiting() const {
+    return stade_ != Step::Offering && stade_ != Step::Choosing;
+}
+
+/// Each step of the chain is news, and the time-out waits for the next one: a long list of friends loads
+/// under it.
 void ConnectScreen::showStatus(Text status) {
+    if (waiting() && timer_ > 0) timer_ = timeOut;
     const std::string line = "[ " + tx(status, LetterCase::Upper) + " ]";
     if (std::exchange(logTxx_, line) != line) logTxxLength_ = 1;
 }

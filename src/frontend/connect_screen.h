@@ -33,6 +33,7 @@ private:
     void leave();
     void goOnUnlinked();
     void runWait();
+    bool waiting() const;
     void typeStatus();
     bool inHub() const { return root().gotoPlace == Place::Hub; }
 

@@ -54,7 +54,7 @@ bool buyUpgrade(SaveRecord& save, int weapon, Stat stat, int price) {
 
 int goldToFinish(const WeaponRecord& weapon) {
     constexpr double framesPerGold = 15 * 60 * ticksPerSecond;
-    constexpr double dearest = 9999;
+    constexpr double dearest = longestUpgradeFrames / framesPerGold;
     return static_cast<int>(std::clamp(std::ceil(weapon.upgradeTimer / framesPerGold), 0.0, dearest));
 }
 

@@ -16,6 +16,20 @@ bool isSpaceOrControl(unsigned char c) {
 
 }  // namespace
 
+bool hasSoundHost(std::string_view afterScheme) {
+    const std::size_t end = afterScheme.find_first_of("/?#");
+    std::string_view host = afterScheme.substr(0, end);
+    if (const std::size_t user = host.rfind('@'); user != std::string_view::npos)
+        host.remove_prefix(user + 1);
+    if (end != std::string_view::npos && afterScheme.find('@', end) != std::string_view::npos) return false;
+    if (const std::size_t colon = host.rfind(':'); colon != std::string_view::npos && !host.ends_with(']')) {
+        const std::string_view port = host.substr(colon + 1);
+        if (port.empty() || !std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+    }
+    return true;
+}
+
 std::string percentEncode(std::string_view text) {
     constexpr std::string_view digits = "0123456789ABCDEF";
     std::string encoded;
@@ -39,6 +53,9 @@ std::string addressForLog(std::string_view address) {
     if (const std::size_t scheme = address.find("://"); scheme != std::string_view::npos) {
         shown = bounded(address.substr(0, scheme)) + "://";
         address.remove_prefix(scheme + 3);
+        // A password may hold a "/", "?" or "#" that nobody encoded, and then where the host ends is
+        // anybody's guess: nothing of such an address is shown.
+        if (!hasSoundHost(address)) return shown + "...";
         std::string_view host = address.substr(0, address.find_first_of("/?#"));
         address.remove_prefix(host.size());
         if (const std::size_t user = host.rfind('@'); user != std::string_view::npos)

@@ -5,9 +5,11 @@
 #include "platform/settings.h"
 #include "platform/social.h"
 #include "platform/url.h"
+#include "shell/game_root.h"
 #include "shell/save/record_json.h"
 #include "shell/screen.h"
 #include "shell/text/unicode.h"
+#include "stage/drawing.h"
 
 namespace torvane {
 namespace {
@@ -17,6 +19,15 @@ constexpr std::string_view signInHandler = "facebookAuthenticate";
 /// Of the friends a network may list, as many as anybody has; their names as long as a map can show.
 constexpr std::size_t mostFriends = 5000;
 constexpr int longestName = 60;
+/// A friend's record or picture that has not come by then is left out, well before the connect screen,
+/// which waits 10 s for the next step, gives up on the chain.
+constexpr int friendPatience = 6 * ticksPerSecond;
+constexpr std::string_view patienceHandler = "friendPatience";
+/// The friends' pictures between them, each kept as the square that a frame shows of it, no larger than the
+/// friend profile's frame (the largest) shows it on this device, nor than the pictures that are asked for.
+constexpr std::int64_t mostPicturePixels = 8'000'000;
+constexpr double largestPortraitSize = 175;
+constexpr int askedForPixels = 200;
 
 bool isSoundId(const std::string& id) {
     return !id.empty() && id.size() <= longestId;
@@ -44,7 +55,29 @@ auto CloudLink::inThisChain(Callback callback) {
 
 void CloudLink::dropChain() {
     ++chain_;
+    ++step_;
+    pending_ = nullptr;
     root_.detach(signInHandler);
+}
+
+void CloudLink::askInTime(const std::function<void(Http::Reply)>& send,
+                          std::function<void(const Body&)> next) {
+    const int step = ++step_;
+    pending_ = std::move(next);
+    waited_ = 0;
+    // One handler for the link's whole life waits on whichever step is pending, so that none is attached
+    // while handlers run.
+    root_.attach(patienceHandler, [this] {
+        if (pending_ && ++waited_ >= friendPatience) settleStep(step_, std::nullopt);
+    });
+    send(inThisChain([this, step](const Body& body) { settleStep(step, body); }));
+}
+
+void CloudLink::settleStep(int step, const Body& body) {
+    if (step != step_ || !pending_) return;
+    ++step_;
+    const auto next = std::exchange(pending_, nullptr);
+    next(body);
 }
 
 void CloudLink::whenSignedIn(std::function<void()> next) {
@@ -100,17 +133,18 @@ void CloudLink::upload(const SaveRecord& record) {
     root_.platform().http().post("/prod/trv/save.php?save=1", {{"data", record.toJson()}}, {});
 }
 
-void CloudLink::requestRecord(const std::string& id, std::function<void(const std::string&)> next) {
+void CloudLink::requestRecord(const std::string& id, std::function<void(const Body&)> next) {
     root_.platform().http().post("/prod/trv/json.php?username=" + percentEncode(id), {},
-                                 inThisChain([next = std::move(next)](const Body& body) {
-                                     if (body) next(*body);
-                                 }));
+                                 inThisChain(std::move(next)));
 }
 
 void CloudLink::loadVarsStart() {
     dropChain();
     logTxx(Text::LookingForSave);
-    requestRecord(root_.userVars.facebookID, [this](const std::string& body) { onOwnRecord(body); });
+    // Without the player's own record there is nothing to go on with.
+    requestRecord(root_.userVars.facebookID, [this](const Body& body) {
+        if (body) onOwnRecord(*body);
+    });
 }
 
 void CloudLink::onOwnRecord(const std::string& body) {
@@ -157,8 +191,13 @@ void CloudLink::facebookGetFriends() {
 void CloudLink::loadFriend(int number) {
     if (number > root_.fb.friendsTot()) return loadPicture(0);
     logTxx(Text::LoadingFriends);
-    requestRecord(root_.fb[number].facebookID, [this, number](const std::string& body) {
-        const auto record = readRecord(body);
+    const std::string address = "/prod/trv/json.php?username=" + percentEncode(root_.fb[number].facebookID);
+    const auto send = [this, &address](Http::Reply reply) {
+        root_.platform().http().post(address, {}, reply);
+    };
+    // As with a picture, a friend whose record cannot be had shows without one.
+    askInTime(send, [this, number](const Body& body) {
+        const auto record = body ? readRecord(*body) : std::nullopt;
         logTxx(record ? Text::SaveFound : Text::NoSaveFound);
         if (record) {
             Friend& each = root_.fb[number];
@@ -170,9 +209,11 @@ void CloudLink::loadFriend(int number) {
     });
 }
 
-/// Picture 0 is the player's own.
+/// Picture 0 is the player's own. Those that would take the pictures past their bound are not asked for.
 void CloudLink::loadPicture(int number) {
-    if (number > root_.fb.friendsTot()) {
+    const int side = portraitPixels();
+    const std::int64_t affordable = mostPicturePixels / (std::int64_t{side} * side);
+    if (number > root_.fb.friendsTot() || number >= affordable) {
         root_.fb.picturesTried = true;
         if (CloudWatcher* screen = watcher()) screen->onFriendsLoaded();
         return;
@@ -180,13 +221,25 @@ void CloudLink::loadPicture(int number) {
     logTxx(Text::LoadingPictures);
     Platform& platform = root_.platform();
     const std::string& id = number == 0 ? root_.userVars.facebookID : root_.fb[number].facebookID;
+    const auto send = [&](Http::Reply reply) {
+        platform.http().get(platform.social().pictureAddress(id), reply);
+    };
     // A picture that cannot be had is only a picture: its friend shows without one.
-    platform.http().get(platform.social().pictureAddress(id), inThisChain([this, number](const Body& body) {
-                            auto picture = body ? root_.platform().imageDecoder().decode(*body) : nullptr;
-                            if (picture)
-                                (number == 0 ? root_.fb.pic : root_.fb[number].pic) = std::move(picture);
-                            loadPicture(number + 1);
-                        }));
+    askInTime(send, [this, number, side](const Body& body) {
+        const auto decoded = body ? root_.platform().imageDecoder().decode(*body) : nullptr;
+        if (decoded) {
+            (number == 0 ? root_.fb.pic : root_.fb[number].pic) =
+                std::make_shared<const Image>(squareOf(*decoded, side));
+        }
+        loadPicture(number + 1);
+    });
+}
+
+/// The pixels across a portrait where it shows largest, on this device.
+int CloudLink::portraitPixels() const {
+    const ScreenFit& fit = root_.rd;
+    return std::clamp(static_cast<int>(std::ceil(largestPortraitSize * fit.devH / fit.realH)), 1,
+                      askedForPixels);
 }
 
 CloudWatcher* CloudLink::watcher() const {

@@ -25,8 +25,8 @@ protected:
 };
 
 /// Links the saved game to the player's account on the social network, mirrors it to the game's server, and
-/// fetches the friends' records and pictures, one request after another. A request without an answer ends
-/// that chain where it stands.
+/// fetches the friends' records and pictures, one request after another. The player's own record without an
+/// answer ends that chain where it stands; a friend's record or picture without one is only left out.
 class CloudLink {
 public:
     explicit CloudLink(GameRoot& root) : root_(root) {}
@@ -58,8 +58,14 @@ private:
     template <class Callback>
     auto inThisChain(Callback callback);
     void whenSignedIn(std::function<void()> next);
-    void requestRecord(const std::string& id, std::function<void(const std::string&)> next);
+    void requestRecord(const std::string& id, std::function<void(const Body&)> next);
     void upload(const SaveRecord& record);
+
+    /// A step among the friends' requests, which goes on without its answer when that is long in coming.
+    void askInTime(const std::function<void(std::function<void(std::optional<std::string>)>)>& send,
+                   std::function<void(const Body&)> next);
+    void settleStep(int step, const Body& body);
+    int portraitPixels() const;
 
     void onOwnRecord(const std::string& body);
     void facebookGetFriends();
@@ -71,6 +77,9 @@ private:
 
     GameRoot& root_;
     int chain_ = 0;
+    int step_ = 0;
+    int waited_ = 0;  ///< Frames since the pending step was asked for.
+    std::function<void(const Body&)> pending_;
 };
 
 }  // namespace torvane

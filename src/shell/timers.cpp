@@ -86,7 +86,15 @@ bool Timers::mayLandUpgrades() const {
 void Timers::stepLive() {
     state_.unstamped -= ticksPerSecond;
     dropTimers(ticksPerSecond, mayLandUpgrades());
-    if (root_.userVars.timeStamp != 0) ++root_.userVars.timeStamp;
+    stampSecond();
+}
+
+/// A record that has never heard from the time service has no stamp to keep in step.
+void Timers::stampSecond() {
+    SaveRecord& save = root_.userVars;
+    if (save.timeStamp == 0) return;
+    ++save.timeStamp;
+    if (save.deviceTimeStamp != 0) ++save.deviceTimeStamp;
 }
 
 void Timers::onAppSwitched() {
@@ -125,8 +133,7 @@ void Timers::timersDrop() {
     state_.timersDropNb = ticksPerSecond;
     state_.unstamped = std::max(0.0, state_.unstamped - ticksPerSecond);
     dropTimers(ticksPerSecond);
-    // A record that has never heard from the time service has no stamp to keep in step.
-    if (root_.userVars.timeStamp != 0) ++root_.userVars.timeStamp;
+    stampSecond();
 }
 
 /// Some devices all but stop an app in the background.
@@ -148,24 +155,65 @@ void Timers::checkTimeStamp() {
                                 }));
 }
 
-/// Time that has been counted is not counted again, and time that runs backwards (a clock set back) takes
-/// nothing away: the stamp simply follows the newest answer.
+/// Only time that has passed on every clock the game can see is credited. While the game runs, its own
+/// frames have counted what they could, and an answer adds what they missed; since the stamps, both the
+/// server and this device's clock must agree on what has passed. Neither stamp ever moves back, so a clock
+/// set back and then set right credits the same hour once.
 void Timers::stampLoaderCompleted(const std::optional<std::string>& reply) {
     const auto now = reply ? parseTime(*reply) : std::nullopt;
     if (!now) return;
-    if (*now > root_.platform().clock().unixSeconds() + mostSecondsAheadOfDevice) {
+    SaveRecord& save = root_.userVars;
+    const std::int64_t device = root_.platform().clock().unixSeconds();
+    if (*now > device + mostSecondsAheadOfDevice) {
         return root_.log().error("the time service answered " + std::to_string(*now) +
                                  ", too far ahead of this device's clock to be believed");
     }
-    const std::int64_t before = std::exchange(root_.userVars.timeStamp, *now);
     state_.timeStamp = *now;
+    if (save.timeStamp == 0) {
+        // The first answer of a record credits nothing. The later of the two clocks is the stamp, so that
+        // neither can claim the time before it afterwards.
+        save.timeStamp = std::max(*now, device);
+        save.deviceTimeStamp = device;
+        state_.unstamped = 0;
+        state_.staminaUpdate = false;
+        return;
+    }
 
-    const double passed = static_cast<double>(*now - before) * ticksPerSecond;
-    const double frames = before == 0 ? 0 : std::max(0.0, passed - std::exchange(state_.unstamped, 0.0));
+    // A record from an older build kept only the server's stamp, which the device's clock then stood near.
+    const std::int64_t deviceBefore = save.deviceTimeStamp != 0 ? save.deviceTimeStamp : save.timeStamp;
+    const std::int64_t serverSays = *now - save.timeStamp;
+    const std::int64_t deviceSays = device - deviceBefore;
+    const std::int64_t passed = std::max<std::int64_t>(0, std::min(serverSays, deviceSays));
+    save.timeStamp += passed;
+    save.deviceTimeStamp = std::max<std::int64_t>(device, 1);
+    noteRefused(serverSays, deviceSays, passed);
+
+    // The frames that were counted live but not yet as a whole second are part of what has passed.
+    const double frames = static_cast<double>(passed) * ticksPerSecond;
+    const double counted = std::min(frames, state_.unstamped);
+    state_.unstamped -= counted;
     dropTimers(frames);
     // Only the first answer reaches stamina, which counts for itself while the game runs.
-    if (std::exchange(state_.staminaUpdate, false)) root_.userVars.staminaTimer -= frames;
-    root_.userVars.staminaTimer = std::min<double>(root_.userVars.staminaTimer, staminaTimerSt);
+    if (std::exchange(state_.staminaUpdate, false)) save.staminaTimer -= frames - counted;
+    save.staminaTimer = std::clamp<double>(save.staminaTimer, -longestTimer, staminaTimerSt);
+}
+
+/// Once for each stretch of answers that claim time the other clock does not confirm.
+void Timers::noteRefused(std::int64_t serverSays, std::int64_t deviceSays, std::int64_t passed) {
+    constexpr std::int64_t roundingSlack = 2;
+    const std::int64_t claimed = std::max(serverSays, deviceSays);
+    const bool refuses = claimed - passed > roundingSlack || serverSays < -roundingSlack;
+    if (!refuses || std::exchange(state_.refusing, true)) {
+        state_.refusing = refuses;
+        return;
+    }
+    if (serverSays < 0) {
+        return root_.log().info("the time service's answer lies " + std::to_string(-serverSays) +
+                                " s before the time already counted; nothing is credited");
+    }
+    root_.log().info("the time service counts " + std::to_string(serverSays) + " s and this device's clock " +
+                     std::to_string(deviceSays) + " s since the last answer; only " + std::to_string(passed) +
+                     " s are credited");
 }
 
 /// No timer ends up longer than it was when it started, whatever a damaged record says.
@@ -182,8 +230,9 @@ void Timers::dropTimers(double frames, bool landUpgrades) {
             if (weapon.upgradeTimer > 0) weapon.upgradeTimer = std::max(1.0, weapon.upgradeTimer - frames);
         }
     }
+    // A cool-down that ran out long ago stays a large negative number, which the record can still hold.
     for (double& coolDown : root_.userVars.watchAdTimer)
-        coolDown = std::min<double>(coolDown - frames, watchAdTimerSt);
+        coolDown = std::clamp<double>(coolDown - frames, -longestTimer, watchAdTimerSt);
 }
 
 void Timers::upgradesCheck(double frames) {

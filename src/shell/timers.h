@@ -43,7 +43,8 @@ private:
     struct State {
         bool staminaUpdate = true;  ///< Stamina has yet to be credited for the time away.
         std::int64_t timeStamp = 0;
-        double unstamped = 0;  ///< Frames counted live since the stored stamp last moved.
+        double unstamped = 0;   ///< Frames counted live since the stored stamp last moved.
+        bool refusing = false;  ///< The latest answer claimed time that was not credited.
         int timersDropNb = ticksPerSecond;
         int fpsCheck_frames = 0;
         std::int64_t fpsCheck_prevTimer = 0;
@@ -54,10 +55,12 @@ private:
     bool showsLiveTimers() const;
     bool mayLandUpgrades() const;
     void stepLive();
+    void stampSecond();
     void showStamina();
     void timersDrop();
     int framesPerBackgroundTick();
     void stampLoaderCompleted(const std::optional<std::string>& reply);
+    void noteRefused(std::int64_t serverSays, std::int64_t deviceSays, std::int64_t passed);
     void dropTimers(double frames, bool landUpgrades = true);
 
     GameRoot& root_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/progression.h"
+
 namespace torvane {
 namespace {
 
@@ -81,6 +83,17 @@ std::optional<int> levelThatMeets(int weapon, const Need& need) {
     const Weapon& model = weaponTable(weapon);
     for (int level = 1; level <= model.lastLevel(need.stat); ++level) {
         if (need.isMetBy(model.value(need.stat, level))) return level;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> catchUpLevel(const SaveRecord& save, int weapon, const Need& need) {
+    const Weapon& model = weaponTable(weapon);
+    const int shownNeed = specValue(need.stat, need.value);
+    for (int level = std::max(2, save.wp[weapon].level[need.stat]); level <= topUpgradeLevel; ++level) {
+        const double value = model.value(need.stat, level);
+        if (value == Weapon::noSuchLevel) return std::nullopt;
+        if (specValue(need.stat, value) >= shownNeed) return level;
     }
     return std::nullopt;
 }

@@ -25,5 +25,9 @@ bool meets(const SaveRecord& save, int weapon, const Need& need);
 std::vector<Need> missingNeeds(const SaveRecord& save, int mission);
 /// The first upgrade level at which the weapon meets the need, if it has one.
 std::optional<int> levelThatMeets(int weapon, const Need& need);
+/// The level that the catch-up purchase takes a statistic to, none when the weapon cannot get there: the
+/// first, from level 2 and from the one that the player has, whose value as the screens show it meets the
+/// need as they show it.
+std::optional<int> catchUpLevel(const SaveRecord& save, int weapon, const Need& need);
 
 }  // namespace torvane

@@ -1,6 +1,7 @@
 #include "stage/drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "stage/stroke_bounds.h"
@@ -85,6 +86,41 @@ bool Drawing::covers(Point point) const {
         }
     }
     return false;
+}
+
+Image squareOf(const Image& image, int side) {
+    const int whole = std::min(image.width, image.height);
+    const int left = (image.width - whole) / 2;
+    const int top = (image.height - whole) / 2;
+    const int across = std::clamp(side, 1, std::max(whole, 1));
+    Image square{across, across};
+    square.pixels.resize(static_cast<std::size_t>(across) * across);
+    // The source pixels, from the first up to the last, that pixel `at` of the result stands for.
+    const auto span = [&](int at) {
+        const int from = at * whole / across;
+        return std::pair(from, std::max(from + 1, (at + 1) * whole / across));
+    };
+    for (int y = 0; y < across; ++y) {
+        const auto [rowFrom, rowTo] = span(y);
+        for (int x = 0; x < across; ++x) {
+            const auto [columnFrom, columnTo] = span(x);
+            std::array<std::uint64_t, 4> sums{};
+            for (int row = top + rowFrom; row < top + rowTo; ++row) {
+                for (int column = left + columnFrom; column < left + columnTo; ++column) {
+                    const std::uint32_t pixel =
+                        image.pixels[static_cast<std::size_t>(row) * image.width + column];
+                    for (std::size_t channel = 0; channel < sums.size(); ++channel)
+                        sums[channel] += pixel >> (8 * channel) & 0xff;
+                }
+            }
+            const auto count = static_cast<std::uint64_t>(rowTo - rowFrom) * (columnTo - columnFrom);
+            std::uint32_t average = 0;
+            for (std::size_t channel = 0; channel < sums.size(); ++channel)
+                average |= static_cast<std::uint32_t>((sums[channel] + count / 2) / count) << (8 * channel);
+            square.pixels[static_cast<std::size_t>(y) * across + x] = average;
+        }
+    }
+    return square;
 }
 
 }  // namespace torvane

@@ -108,4 +108,8 @@ struct Image {
     std::vector<std::uint32_t> pixels;
 };
 
+/// The middle square of a picture, as much as a frame that it covers shows, made smaller if need be to at
+/// most `side` pixels across; each pixel of the result is the average of those that it stands for.
+Image squareOf(const Image& image, int side);
+
 }  // namespace torvane

@@ -3,7 +3,9 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "render/png.h"
 #include "shell/screen.h"
+#include "stage/drawing.h"
 #include "stage/stage.h"
 #include "support/driven_game.h"
 #include "support/eventually.h"
@@ -57,6 +59,8 @@ struct Online : Test {
 
     LoopbackServer::Response answer(LoopbackServer::Request request) {
         const std::scoped_lock lock(mutex);
+        if (request.path == recordAddress && request.fields["username"] == "3" && failingRecord)
+            return *failingRecord;
         if (request.path == recordAddress) return {records[request.fields["username"]]};
         if (request.path == "/prod/trv/save.php")
             records[nlohmann::json::parse(request.fields["data"])["username"]] = request.fields["data"];
@@ -76,6 +80,7 @@ struct Online : Test {
 
     std::mutex mutex;
     std::map<std::string, LoopbackServer::Response> brokenPictures;
+    std::optional<LoopbackServer::Response> failingRecord;
     std::map<std::string, std::string> records{{"2", gameWith(700, 3)}, {"4", gameWith(50, 1)}};
     LoopbackServer server{[this](const auto& request) { return answer(request); }};
     PlatformOptions options;
@@ -151,6 +156,42 @@ TEST_F(Online, AFriendWhosePictureFailsIsShownWithoutIt) {
     player.driver.step(60);
     for (int marker = 0; marker <= 3; ++marker) {
         EXPECT_TRUE(player.root().screen()->child("boxx").find(numbered("facebookUser", marker))) << marker;
+    }
+}
+
+TEST_F(Online, AFriendWhoseRecordCannotBeHadIsShownWithoutItAndTheOthersStillLoad) {
+    struct Case {
+        const char* name;
+        std::optional<LoopbackServer::Response> failure;  ///< None for an answer that never comes.
+    };
+    const Case cases[] = {
+        {"a server error", LoopbackServer::Response{"oops", 500}},
+        {"a redirection elsewhere", LoopbackServer::Response{"", 302, "/prod/trv/elsewhere.php"}},
+        {"a stall", std::nullopt},
+    };
+    records["3"] = gameWith(300, 2);
+    for (const auto& [name, failure] : cases) {
+        SCOPED_TRACE(name);
+        failingRecord = failure;
+        records.erase("me & 1");  // Each player starts out as new.
+        Player player(options);
+        std::vector<Http::Reply> held;
+        if (!failure) {
+            player.platform.http().intercept(recordAddress + "?username=3",
+                                             [&](const auto&, Http::Reply reply) { held.push_back(reply); });
+        }
+        player.enterHub(MenuScreen::Connect);
+        player.tap("submenuu.boxx.boxx_1.mc_1");
+        ASSERT_TRUE(player.waitFor([&] { return player.root().shows(Place::Hub, MenuScreen::WorldMap); }));
+        const Friends& fb = player.root().fb;
+        EXPECT_EQ(fb[1].cash, 700);
+        EXPECT_EQ(fb[2].cash, 0);
+        EXPECT_EQ(fb[2].lvlLastPosi, 1);
+        EXPECT_EQ(fb[3].cash, 50) << "the friend after it is still there";
+        EXPECT_TRUE(fb.hasAllPictures());
+        for (const Http::Reply& late : held) late(gameWith(300, 2));
+        player.driver.step(10);
+        EXPECT_EQ(fb[2].cash, 0) << "an answer that comes after the chain went on is dropped";
     }
 }
 
@@ -298,6 +339,58 @@ TEST(Offline, TheLikeBonusNeedsTheWholeWait) {
         EXPECT_EQ(player.save().cash, waits ? 5000 : 0);
         EXPECT_TRUE(player.root().shows(Place::Hub, MenuScreen::Headquarters));
     }
+}
+
+TEST(Offline, ALongListOfFriendsLoadsUnderTheConnectScreenWithPicturesAtTheSizeTheyShow) {
+    const PixelSize screen{2560, 1080};
+    const int shownSide = 200;  // as asked for, which the profile's frame shows larger
+    constexpr int friends = 300;
+    PlatformOptions options{.size = screen};
+    options.settings.social.player = {"0", "Sam"};
+    for (int number = 1; number <= friends; ++number)
+        options.settings.social.friends.push_back(
+            {"f" + std::to_string(number), "F" + std::to_string(number)});
+    const TemporaryFolder folder;
+    writePng(folder.path() / "big.png", Image{400, 600, std::vector<std::uint32_t>(400 * 600, 0xff336699)});
+    const std::string bigPicture = readFile(folder.path() / "big.png").value();
+
+    Player player(options);
+    // Every answer takes a few frames, so that the whole list takes far longer than the screen waits.
+    std::deque<std::pair<Http::Reply, std::optional<std::string>>> held;
+    player.platform.http().intercept("/prod/trv/json.php",
+                                     [&](const auto&, Http::Reply reply) { held.emplace_back(reply, ""); });
+    player.platform.http().intercept(
+        "/f", [&](const auto&, Http::Reply reply) { held.emplace_back(reply, bigPicture); });
+    player.platform.http().intercept(
+        "/0/", [&](const auto&, Http::Reply reply) { held.emplace_back(reply, bigPicture); });
+    player.enterHub(MenuScreen::Connect);
+    player.tap("submenuu.boxx.boxx_1.mc_1");
+    for (int tick = 0; tick < 20'000 && !player.root().shows(Place::Hub, MenuScreen::WorldMap); ++tick) {
+        if (tick % 3 == 0 && !held.empty()) {
+            auto [reply, body] = std::move(held.front());
+            held.pop_front();
+            reply(body);
+        }
+        player.driver.step(1);
+        if (!player.root().shows(Place::Hub, MenuScreen::Connect)) break;
+        ASSERT_THAT(player.text("submenuu.boxx.aa.logTxx"),
+                    Not(HasSubstr(player.root().tx(Text::NoAnswer, LetterCase::Upper))));
+    }
+    ASSERT_TRUE(player.root().shows(Place::Hub, MenuScreen::WorldMap));
+
+    const Friends& fb = player.root().fb;
+    std::int64_t pixels = 0;
+    int withPicture = 0;
+    for (int number = 1; number <= friends; ++number) {
+        if (const auto& picture = fb[number].pic) {
+            EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(shownSide, shownSide)) << number;
+            pixels += std::int64_t{picture->width} * picture->height;
+            ++withPicture;
+        }
+    }
+    EXPECT_LE(pixels, 8'000'000);
+    EXPECT_EQ(withPicture, 199) << "with the player's own, 200 pictures of 200 x 200";
+    EXPECT_TRUE(fb[1].pic && fb.pic) << "the first friends, whom the map shows, have theirs";
 }
 
 }  // namespace

@@ -188,14 +188,46 @@ TEST_F(WorldMapTest, AnOfferThatCannotBeTakenLeadsToTheShopOrTheArmory) {
     EXPECT_EQ(openBrief(), 109);
 }
 
-TEST_F(WorldMapTest, APaidUpgradeLandsBeforeTheNeedsArePriced) {
-    save().tuto[armoryTutorial] = Tutorial::Done;
-    save().wp[7].upgradeWhat = Stat::Zoom;
-    save().wp[7].upgradeTimer = 9000;
-    openBriefOf(5);
-    press("lvlOn.mc_2");
-    EXPECT_EQ(save().wp[7].level[Stat::Zoom], 2);
-    EXPECT_EQ(number(map + "aa.cost"), 2625);
+TEST(CatchUpPurchase, ARunningUpgradeWaitsForItsTimeUntilThePurchaseTakesItsPlace) {
+    struct Case {
+        int mission;
+        Stat running;
+        int capacityBefore;
+        int price;  ///< As offered, with the running upgrade not yet counted.
+        int cashAfter;
+    };
+    // Weapon 7 (3500): zoom level 2 costs 1050, capacity level 2 1050 and level 3 1575.
+    const Case cases[] = {
+        {5, Stat::Zoom, 1, 1050 + 1050 + 1575, 1050},
+        {4, Stat::Capacity, 2, 1575, 1575},
+    };
+    for (const auto& [mission, running, capacityBefore, price, cashAfter] : cases) {
+        SCOPED_TRACE(mission);
+        MapGame game;
+        SaveRecord& save = game.save();
+        save.tuto[armoryTutorial] = Tutorial::Done;
+        save.cash = price;
+        WeaponRecord& sniper = save.wp[7];
+        sniper.level[Stat::Capacity] = capacityBefore;
+        sniper.upgradeWhat = running;
+        sniper.upgradeTimer = sniper.upgradeTimerStart = 200'000;
+        const int runningBefore = sniper.level[running];
+
+        game.openBriefOf(mission);
+        game.driver.step(60);
+        EXPECT_GT(sniper.upgradeTimer, 190'000) << "opening a brief finishes nothing";
+        EXPECT_EQ(sniper.level[running], runningBefore);
+        EXPECT_EQ(game.root().fromWeaponUpgraded, 0);
+
+        game.press("lvlOn.mc_2");
+        EXPECT_EQ(game.number(map + "aa.cost"), price);
+        game.press("missingReqOn.mc_1");
+        EXPECT_EQ(sniper.level[running], runningBefore + 1) << "what was paid for is not lost";
+        EXPECT_EQ(sniper.level[Stat::Capacity], 3);
+        EXPECT_LE(sniper.upgradeTimer, 0);
+        EXPECT_EQ(save.cash, cashAfter);
+        EXPECT_EQ(game.root().fromWeaponUpgraded, 7);
+    }
 }
 
 TEST_F(WorldMapTest, ArrivingOutOfStaminaLeadsToTheShopButNeverTakesAPoint) {

@@ -66,6 +66,20 @@ TEST_F(NetworkTest, AFailureIsLoggedWithoutTheHostsPasswordOrWhomItConcerned) {
     EXPECT_EQ(lines[1], "no answer from http://" + host + "/.../picture: status 500");
 }
 
+TEST_F(NetworkTest, AnAddressWhoseHostCannotBeToldIsLoggedByItsSchemeAlone) {
+    for (const std::string address : {"http://alice:pa/ss@127.0.0.1:9/prod/x",
+                                      "http://alice:pa?ss@127.0.0.1:9", "http://alice:pa#ss@h/x"}) {
+        EXPECT_EQ(fetch(network, {address}), std::nullopt);
+    }
+    for (const std::string& line : log.lines()) {
+        EXPECT_THAT(line, testing::AllOf(testing::StartsWith("no answer from http://...:"),
+                                         testing::Not(testing::HasSubstr("alice")),
+                                         testing::Not(testing::HasSubstr("zq")),
+                                         testing::Not(testing::HasSubstr("xw"))));
+    }
+    EXPECT_EQ(log.lines().size(), 3u);
+}
+
 TEST_F(NetworkTest, ALateReplyHoldsUpNothingAndOneThatNeverComesTimesOut) {
     std::atomic<bool> released = false;
     const LoopbackServer server([&](const Request& request) {

@@ -41,5 +41,24 @@ TEST(Settings, AFaultNamesTheFileAndTheKeyButNoValue) {
     }
 }
 
+TEST(Settings, AHostWhosePasswordCutsItShortIsRefusedUnseen) {
+    const char* refused[] = {
+        "http://alice:zq/xw@127.0.0.1:8080", "http://alice:zq?xw@127.0.0.1", "https://alice:zq#xw@127.0.0.1",
+        "http://alice:12/xw@127.0.0.1",      "http://127.0.0.1:port",
+    };
+    for (const std::string address : refused) {
+        for (const std::string& key : {std::string("server"), std::string("social.pictureHost")}) {
+            const std::string text = key == "server" ? R"({"server": ")" + address + R"("})"
+                                                     : R"({"social": {"pictureHost": ")" + address + R"("}})";
+            EXPECT_THAT([&] { settingsOf(text); },
+                        ThrowsMessage<std::runtime_error>(AllOf(
+                            HasSubstr(key + " must be"), Not(HasSubstr("alice")), Not(HasSubstr("xw")))))
+                << address;
+        }
+    }
+    EXPECT_EQ(settingsOf(R"({"server": "http://alice:zq%2Fxw@127.0.0.1:8080/"})").server,
+              "http://alice:zq%2Fxw@127.0.0.1:8080");
+}
+
 }  // namespace
 }  // namespace torvane

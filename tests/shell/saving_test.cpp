@@ -12,7 +12,7 @@ using namespace testing;
 
 TEST(SaveRecord, ComesBackFromJsonWithEveryKey) {
     SaveRecord save;
-    EXPECT_EQ(nlohmann::json::parse(save.toJson()).size(), 761u);
+    EXPECT_EQ(nlohmann::json::parse(save.toJson()).size(), 762u);
 
     save.facebookID = "42";
     save.staminaTimer = 10.0 / 3;
@@ -167,6 +167,34 @@ TEST_F(Saving, ARecordWithoutTheKeysOfASavedGameIsDamagedAndNeverReplacesTheGood
         EXPECT_THAT(game->platform.log().errors(), Contains(HasSubstr("unreadable")));
         EXPECT_EQ(launch().userVars.cash, 15'000);
         EXPECT_EQ(cashIn(file + ".previous"), 15'000) << "the good copy is kept";
+    }
+}
+
+TEST_F(Saving, ARefusedIdIsLoggedByItsKeyAndWhyButNeverByItsValue) {
+    using nlohmann::json;
+    const std::string file = folder.path() / "Torvane_001.json";
+    const std::string longId(150, '7');
+    const std::tuple<const char*, json, const char*> cases[] = {
+        {"facebookID", longId, "facebookID holds a text of 150 bytes"},
+        {"facebookID", 7777777777777, "facebookID holds something other than a text"},
+        {"username", longId, "username holds a text of 150 bytes"},
+        {"cash", "7777777777777", "cash holds something other than a number"},
+    };
+    for (const auto& [key, stored, reason] : cases) {
+        SCOPED_TRACE(reason);
+        GameRoot& root = launch();
+        root.gotoSubMenu();
+        root.saveGo();
+        game.reset();
+        std::filesystem::remove(file + ".previous");
+        json text = json::parse(readFile(file).value());
+        text["userVars"][key] = stored;
+        replaceFile(file, text.dump());
+
+        launch();
+        EXPECT_THAT(game->platform.log().errors(), Contains(HasSubstr(reason)));
+        for (const std::string& line : game->platform.log().lines())
+            EXPECT_THAT(line, Not(HasSubstr("7777")));
     }
 }
 

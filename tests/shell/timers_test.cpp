@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <limits>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/common/files.h"
 #include "shell/progression.h"
 #include "support/driven_game.h"
 #include "support/eventually.h"
@@ -39,6 +43,18 @@ double playInTheBase(DrivenGame& game) {
     game.openInHub(MenuScreen::Outside);
     game.driver.step(3000);
     return root.userVars.staminaTimer;
+}
+
+/// Starts the game again on the same device, with the clock at `at` if given, and goes to the base.
+std::unique_ptr<DrivenGame> reopenInTheBase(const TemporaryFolder& folder,
+                                            std::optional<std::int64_t> at = {}) {
+    auto game = std::make_unique<DrivenGame>(PlatformOptions{.dataFolder = folder.path()});
+    game->openTitle();
+    if (at) game->run("wait " + std::to_string(*at - game->platform.clock().unixSeconds()));
+    game->root().loadGo();
+    game->root().userVars.lvl[1] = game->root().userVars.lvl[2] = 1;
+    game->openInHub(MenuScreen::Outside);
+    return game;
 }
 
 TEST(Timers, TimeAwayIsCreditedToStaminaOnlyOnce) {
@@ -81,37 +97,115 @@ TEST(Timers, TimeCountedLiveIsNotCreditedAgainAfterARestart) {
         closedAt = game.platform.clock().unixSeconds();
         game.game.handle(AppEvent::Exit);
     }
-    DrivenGame game({.dataFolder = folder.path()});
-    game.openTitle();
-    game.run("wait " + std::to_string(closedAt + 100 - game.platform.clock().unixSeconds()));
-    game.root().loadGo();
-    game.root().userVars.lvl[1] = game.root().userVars.lvl[2] = 1;
-    game.openInHub(MenuScreen::Outside);
-    EXPECT_NEAR(game.root().userVars.staminaTimer, inTheBase - 100 * ticksPerSecond, 60);
-    EXPECT_EQ(game.root().userVars.stamina, 4);
+    const auto game = reopenInTheBase(folder, closedAt + 100);
+    EXPECT_NEAR(game->root().userVars.staminaTimer, inTheBase - 100 * ticksPerSecond, 60);
+    EXPECT_EQ(game->root().userVars.stamina, 4);
 }
 
-TEST(Timers, AClockSetBackTakesNothingAwayAndIsFollowed) {
-    for (const int back : {3600, 86400}) {
-        SCOPED_TRACE(back);
-        DrivenGame game;
-        SaveRecord& save = prepare(game, game.platform.clock().unixSeconds());
-        save.watchAdTimer[Supply::Gold] = -2550;
-        game.run("wait -" + std::to_string(back));
-        game.root().timers.checkTimeStamp();
-        game.driver.step(2);
-        EXPECT_LE(save.staminaTimer, 3000);
-        EXPECT_LE(save.wp[3].upgradeTimer, 600);
-        EXPECT_LE(save.watchAdTimer[Supply::Cash], Timers::watchAdTimerSt);
-        EXPECT_LE(save.watchAdTimer[Supply::Gold], -2550);
-        EXPECT_EQ(save.timeStamp, game.platform.clock().unixSeconds());
+/// Asks the time and lets the answer in.
+void askTheTime(DrivenGame& game) {
+    game.root().timers.checkTimeStamp();
+    game.driver.step(2);
+}
 
-        // An hour later by the clock as it now stands is an hour.
-        const double coolDown = save.watchAdTimer[Supply::Cash];
-        game.run("wait 3600");
-        game.root().timers.checkTimeStamp();
-        game.driver.step(2);
-        EXPECT_NEAR(save.watchAdTimer[Supply::Cash], coolDown - 3600 * ticksPerSecond, 2 * ticksPerSecond);
+TEST(Timers, AClockSetBackTakesNothingAwayAndSetRightCreditsNothingTwice) {
+    struct Case {
+        const char* name;
+        std::vector<int>
+            moves;  ///< Seconds the clock moves, each followed by an answer and a second of play.
+    };
+    std::vector<int> smallSteps(100, -60);
+    smallSteps.push_back(6000);
+    const Case cases[] = {
+        {"an hour back and forward", {-3600, 3600}},
+        {"a day back and forward", {-86400, 86400}},
+        {"twelve hours back and forward", {-43200, 43200}},
+        {"a hundred minutes back in small steps, then forward", smallSteps},
+    };
+    for (const auto& [name, moves] : cases) {
+        SCOPED_TRACE(name);
+        DrivenGame game;
+        game.openTitle();
+        game.openInHub(MenuScreen::WorldMap);
+        SaveRecord& save = game.root().userVars;
+        save.timeStamp = game.platform.clock().unixSeconds();
+        save.stamina = 4;
+        save.staminaTimer = Timers::staminaTimerSt;
+        save.watchAdTimer[Supply::Cash] = Timers::watchAdTimerSt;
+        save.watchAdTimer[Supply::Gold] = -2550;
+        askTheTime(game);
+        const std::int64_t stamp = save.timeStamp;
+        int played = 2;
+        for (const int seconds : moves) {
+            game.run("wait " + std::to_string(seconds));
+            askTheTime(game);
+            EXPECT_GE(save.timeStamp, stamp) << "the stamp never moves back";
+            game.driver.step(ticksPerSecond);
+            played += 2 + ticksPerSecond;
+        }
+        EXPECT_NEAR(save.watchAdTimer[Supply::Cash], Timers::watchAdTimerSt - played, 2 * ticksPerSecond);
+        EXPECT_LE(save.watchAdTimer[Supply::Gold], -2550);
+        EXPECT_EQ(save.stamina, 4);
+        EXPECT_EQ(std::ranges::count_if(
+                      game.platform.log().lines(),
+                      [](const std::string& line) { return line.starts_with("the time service"); }),
+                  1)
+            << "refused once";
+    }
+}
+
+TEST(Timers, AClockSetBackWhileClosedAndSetRightCreditsNothingTwice) {
+    const TemporaryFolder folder;
+    double countdown = 0;
+    std::int64_t closedAt = 0;
+    {
+        DrivenGame game({.dataFolder = folder.path()});
+        playInTheBase(game);
+        game.run("wait -3600");
+        askTheTime(game);
+        countdown = game.root().userVars.staminaTimer;
+        closedAt = game.platform.clock().unixSeconds();
+        game.game.handle(AppEvent::Exit);
+    }
+    const auto game = reopenInTheBase(folder, closedAt + 3600);
+    EXPECT_EQ(game->root().userVars.stamina, 4);
+    EXPECT_GT(game->root().userVars.staminaTimer, countdown - 60 * ticksPerSecond);
+}
+
+TEST(Timers, OnlyTimeThatTheServerAndTheDeviceAgreeOnIsCredited) {
+    struct Case {
+        const char* name;
+        std::int64_t lastSeen;  ///< From now; 0 for a new game.
+        std::int64_t answer;    ///< From now.
+        int secondsLater;       ///< Before the server's next, true answer.
+    };
+    const Case cases[] = {
+        {"one answer from long ago", -60, std::numeric_limits<std::int32_t>::min(), 60},
+        {"one answer 23 hours ahead", -60, 23 * 3600, 60},
+        {"a new game's first answer from long ago", 0, std::numeric_limits<std::int32_t>::min(), 60},
+        {"a new game's first answer 23 hours ahead", 0, 23 * 3600, 60},
+    };
+    for (const auto& [name, lastSeen, answer, secondsLater] : cases) {
+        SCOPED_TRACE(name);
+        DrivenGame game;
+        const std::int64_t now = game.platform.clock().unixSeconds();
+        std::string reply = "time=" + std::to_string(std::max<std::int64_t>(1, now + answer));
+        game.platform.http().intercept("/prod/jw", [&](const WebRequest&, Http::Reply send) { send(reply); });
+        SaveRecord& save = prepare(game, lastSeen == 0 ? 0 : now + lastSeen);
+        save.stamina = 0;
+        save.wp[3].upgradeTimer = save.wp[3].upgradeTimerStart = 200'000;
+        askTheTime(game);
+        EXPECT_LE(save.stamina, 1);
+        EXPECT_GT(save.watchAdTimer[Supply::Cash], Timers::watchAdTimerSt - 200 * ticksPerSecond);
+
+        game.run("wait " + std::to_string(secondsLater));
+        reply = "time=" + std::to_string(game.platform.clock().unixSeconds());
+        askTheTime(game);
+        EXPECT_LE(save.stamina, 1);
+        EXPECT_EQ(save.wp[3].level[Stat::Power], 1);
+        EXPECT_GT(save.wp[3].upgradeTimer, 200'000 - 200 * ticksPerSecond);
+        EXPECT_GT(save.watchAdTimer[Supply::Cash], Timers::watchAdTimerSt - 200 * ticksPerSecond);
+        EXPECT_LE(save.timeStamp, game.platform.clock().unixSeconds() + 23 * 3600);
     }
 }
 
@@ -133,12 +227,54 @@ TEST(Timers, AnAnswerFromTheFarFutureIsNotBelievedAndDamageIsUndone) {
     save.watchAdTimer[Supply::Gold] = 1e15;
     save.wp[3].upgradeTimerStart = 600;
     save.wp[3].upgradeTimer = 1e15;
+    game.run("wait 60");
     answer = "time=" + std::to_string(now + 60);
     game.root().timers.checkTimeStamp();
     game.driver.step(2);
     EXPECT_LE(save.watchAdTimer[Supply::Gold], Timers::watchAdTimerSt);
     EXPECT_EQ(save.wp[3].level[Stat::Power], 2);
     EXPECT_EQ(save.timeStamp, now + 60);
+}
+
+TEST(Timers, StayWithinWhatTheSavedGameHolds) {
+    struct Case {
+        const char* stored;
+        const char* key;
+        std::function<void(const SaveRecord&)> expect;
+    };
+    const Case cases[] = {
+        {R"({"watchAdTimer_cash":-1e15})", "watchAdTimer_cash",
+         [](const SaveRecord& save) { EXPECT_EQ(save.watchAdTimer[Supply::Cash], -longestTimer); }},
+        {R"({"wp_upgradeWhat_3":6,"wp_upgradeTimer_3":1e15,"wp_upgradeTimerStart_3":1e15})",
+         "wp_upgradeTimer",
+         [](const SaveRecord& save) {
+             EXPECT_EQ(save.wp[3].level[Stat::Power], 2) << "the upgrade has landed";
+         }},
+    };
+    for (const auto& [stored, key, expect] : cases) {
+        SCOPED_TRACE(stored);
+        const TemporaryFolder folder;
+        std::int64_t closedAt = 0;
+        // Each start reads what the one before wrote, without a refusal after the first.
+        for (const bool edit : {true, false}) {
+            {
+                const auto game = reopenInTheBase(folder);
+                game->driver.step(3 * ticksPerSecond);
+                game->root().saveGo();
+                closedAt = game->platform.clock().unixSeconds();
+            }
+            if (!edit) continue;
+            const std::string file = folder.path() / "Torvane_001.json";
+            auto record = nlohmann::json::parse(readFile(file).value());
+            record["userVars"].update(nlohmann::json::parse(stored));
+            replaceFile(file, record.dump());
+        }
+        const auto last = reopenInTheBase(
+            folder, closedAt + static_cast<std::int64_t>(longestUpgradeFrames / ticksPerSecond) + 60);
+        const std::vector<std::string> errors = last->platform.log().errors();
+        EXPECT_THAT(errors, Not(Contains(HasSubstr(key))));
+        expect(last->root().userVars);
+    }
 }
 
 TEST(Timers, SpendingStaminaAnnouncesItsRefillOnlyWhenSomeIsMissing) {

@@ -71,8 +71,6 @@ void MissionBrief::show(int mission) {
     auto& friends = child<FriendBox>("fbBox");
     if (mission == 0) return friends.rewind();
 
-    // An upgrade that has been paid for counts, and must not be replaced by the catch-up purchase.
-    root().timers.landUpgrade(weaponFor(userVars(), mission));
     if (changed) open();
     dressWeapon(child("wpBoxx.boxx"), userVars().wp[weaponFor(userVars(), mission)]);
     listNeeds();
@@ -155,6 +153,7 @@ void CatchUpOffer::setUp() {
 }
 
 void CatchUpOffer::show(int mission) {
+    mission_ = mission;
     weapon_ = weaponFor(userVars(), mission);
     missing_ = missingNeeds(userVars(), mission);
     price();
@@ -168,7 +167,7 @@ void CatchUpOffer::price() {
     canWithThisGun = true;
     cost = 0;
     for (const Need& need : missing_) {
-        const std::optional<int> goal = levelThatMeets(weapon_, need);
+        const std::optional<int> goal = catchUpLevel(userVars(), weapon_, need);
         if (!goal) canWithThisGun = false;
         for (int level = userVars().wp[weapon_].level[need.stat] + 1; level <= goal.value_or(0); ++level)
             cost += weaponTable(weapon_).upgradePrice(level);
@@ -187,10 +186,17 @@ void CatchUpOffer::listMissing() {
 }
 
 void CatchUpOffer::buy() {
-    if (missing_.empty()) return;
-    userVars().cash -= cost;
     WeaponRecord& record = userVars().wp[weapon_];
-    for (const Need& need : missing_) record.level[need.stat] = levelThatMeets(weapon_, need).value();
+    // The purchase takes the place of the weapon's running upgrade, which has been paid for too: that one
+    // lands first, and the offer is priced again on what it brought.
+    if (record.upgradeTimer > 0) {
+        root().timers.landUpgrade(weapon_);
+        show(mission_);
+    }
+    if (missing_.empty() || !canWithThisGun || userVars().cash < cost) return;
+    userVars().cash -= cost;
+    for (const Need& need : missing_)
+        record.level[need.stat] = catchUpLevel(userVars(), weapon_, need).value();
 
     // The last level arrives as an upgrade that finishes at once, so that it is announced like any other.
     record.upgradeWhat = missing_.back().stat;

@@ -61,6 +61,7 @@ private:
     void price();
     void listMissing();
 
+    int mission_ = 0;
     int weapon_ = 0;
     std::vector<Need> missing_;
     std::array<LeaderRow, 3> rows_{LeaderRow(" .", 30), LeaderRow(" .", 30), LeaderRow(" .", 30)};

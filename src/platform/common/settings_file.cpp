@@ -42,7 +42,9 @@ public:
         text(key, into);
         if (into.empty()) return;
         if (into.find("://") == std::string::npos) into.insert(0, "https://");
-        if (!isWebLink(into)) fail(prefix_ + key, "must be a host name or an http or https address");
+        const std::size_t scheme = into.find("://");
+        if (!isWebLink(into) || !hasSoundHost(std::string_view(into).substr(scheme + 3)))
+            fail(prefix_ + key, "must be a host name or an http or https address");
         if (into.ends_with('/')) into.pop_back();
     }
 

@@ -24,11 +24,15 @@ FieldValue valueOf(const json& stored) {
     return {};
 }
 
-/// Short enough for a log line, whatever was stored.
-std::string shown(const json& value) {
-    constexpr std::size_t longest = 40;
-    const std::string text = printJson(value);
-    return text.size() <= longest ? text : text.substr(0, longest) + "...";
+/// Why a key refused what was stored under it. Only a number under a key of numbers is shown: anything else
+/// might be somebody's id.
+std::string refusalOf(const Field& key, const json& stored) {
+    const bool numeric = std::holds_alternative<double>(key.get());
+    if (numeric && stored.is_number()) return printJson(stored) + " is outside what it allows";
+    if (numeric) return "holds something other than a number";
+    if (!stored.is_string()) return "holds something other than a text";
+    return "holds a text of " + std::to_string(stored.get_ref<const std::string&>().size()) +
+           " bytes, longer than any it allows";
 }
 
 /// A value that its key refuses gives way to the older copy's, or else to the nearest that the key allows.
@@ -41,7 +45,10 @@ void settleRefused(const Field& strict, const Field& lenient, const json& stored
     } else if (lenient.set(valueOf(stored))) {
         kept = "the nearest allowed";
     }
-    if (log) log->error("the saved " + strict.name + " " + shown(stored) + " is refused; it keeps " + kept);
+    if (log) {
+        log->error("the saved " + strict.name + " " + refusalOf(strict, stored) +
+                   ", and is refused; it keeps " + kept);
+    }
 }
 
 }  // namespace

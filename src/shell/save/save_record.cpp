@@ -10,7 +10,6 @@ namespace torvane {
 namespace {
 
 // Generous, and far from anything that could overflow.
-constexpr double longestTimer = 1e15;
 constexpr double latestTime = 1e12;
 
 /// Offers values under their keys, each with the codes that it may take.
@@ -82,6 +81,7 @@ void exposeSupplies(Keys& keys, SaveRecord& save) {
     keys.timer("watchAdTimer_stamina", save.watchAdTimer[Supply::Stamina], advertRestFrames);
     keys.timer("watchAdTimer_hints", save.watchAdTimer[Supply::Hints], advertRestFrames);
     keys.number("timeStamp", save.timeStamp, 0, latestTime);
+    keys.number("deviceTimeStamp", save.deviceTimeStamp, 0, latestTime);
 }
 
 void exposeProgress(Keys& keys, SaveRecord& save) {
@@ -110,8 +110,8 @@ void exposeWeapon(Keys& keys, WeaponRecord& weapon, int number) {
     for (int paint = 0; paint <= lastPaint; ++paint)
         keys.flag(numbered(style, paint), weapon.ownsStyle[paint]);
     keys.number(numbered("wp_upgradeWhat", number), weapon.upgradeWhat, 0, allStats.size());
-    keys.timer(numbered("wp_upgradeTimer", number), weapon.upgradeTimer);
-    keys.timer(numbered("wp_upgradeTimerStart", number), weapon.upgradeTimerStart);
+    keys.timer(numbered("wp_upgradeTimer", number), weapon.upgradeTimer, longestUpgradeFrames);
+    keys.timer(numbered("wp_upgradeTimerStart", number), weapon.upgradeTimerStart, longestUpgradeFrames);
 }
 
 void exposeOutfit(Keys& keys, OutfitRecord& outfit, Member member, Garment garment) {

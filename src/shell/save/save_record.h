@@ -19,6 +19,9 @@ inline constexpr int armoryTutorial = 11;
 /// The frames that one point of stamina takes, and that an advert rests once it has paid.
 inline constexpr int staminaPointFrames = 4 * 60 * ticksPerSecond;
 inline constexpr int advertRestFrames = 12 * 3600 * ticksPerSecond;
+/// The most that a stored timer holds either way, and the longest upgrade that the finish offer prices.
+inline constexpr double longestTimer = 1e15;
+inline constexpr double longestUpgradeFrames = 9999.0 * 15 * 60 * ticksPerSecond;
 /// Many times any id that a social network gives. A longer one is refused whole: a part of it would be
 /// somebody else's.
 inline constexpr std::size_t longestId = 100;
@@ -75,7 +78,10 @@ struct SaveRecord {
     int stamina = fullStamina;
     double staminaTimer = 0;                ///< Frames until the next point.
     NumberedArray<double, 4> watchAdTimer;  ///< By Supply: frames until its advert is on offer again.
-    std::int64_t timeStamp = 0;             ///< The server's time at its last answer; 0 for never.
+    std::int64_t timeStamp =
+        0;  ///< The server's time up to which the clocks have been credited; 0 for never.
+    /// This device's own clock at that same moment; 0 where an older build kept no such reading.
+    std::int64_t deviceTimeStamp = 0;
 
     NumberedArray<int, 140> lvl{missionLocked};
     int lvlLastPosi = 1;
