@@ -170,6 +170,21 @@ TEST_F(Saving, ARecordWithoutTheKeysOfASavedGameIsDamagedAndNeverReplacesTheGood
     }
 }
 
+TEST_F(Saving, AGameSavedBeforeTheDevicesClockWasKeptIsWholeAndLoads) {
+    const std::string file = folder.path() / "Torvane_001.json";
+    GameRoot& root = launch();
+    root.userVars.cash = 15'000;
+    root.saveGo();
+    game.reset();
+    std::filesystem::remove(file + ".previous");
+    auto older = nlohmann::json::parse(readFile(file).value());
+    older["userVars"].erase("deviceTimeStamp");
+    replaceFile(file, older.dump());
+
+    EXPECT_EQ(launch().userVars.cash, 15'000);
+    EXPECT_THAT(game->platform.log().errors(), Not(Contains(HasSubstr("unreadable"))));
+}
+
 TEST_F(Saving, ARefusedIdIsLoggedByItsKeyAndWhyButNeverByItsValue) {
     using nlohmann::json;
     const std::string file = folder.path() / "Torvane_001.json";

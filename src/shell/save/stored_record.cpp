@@ -1,6 +1,8 @@
 #include "shell/save/stored_record.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "platform/storage.h"
 #include "shell/save/record_json.h"
@@ -10,11 +12,16 @@ namespace {
 
 using nlohmann::json;
 
-/// The game writes every key of the record, so a saved game that lacks one has lost it.
+/// Keys that the record has gained since games were first saved: a game saved before one came lacks it,
+/// whole.
+constexpr std::array laterKeys = {std::string_view("deviceTimeStamp")};
+
+/// The game writes every key of the record, so a saved game that lacks one it has always written has lost it.
 bool hasEveryKey(const json& game) {
     static const json newGame = recordToJson(SaveRecord{});
-    return std::ranges::all_of(newGame.items(),
-                               [&game](const auto& key) { return game.contains(key.key()); });
+    return std::ranges::all_of(newGame.items(), [&game](const auto& key) {
+        return game.contains(key.key()) || std::ranges::find(laterKeys, key.key()) != laterKeys.end();
+    });
 }
 
 /// A saved game that is there but is no whole record means that the file is damaged.
