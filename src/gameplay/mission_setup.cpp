@@ -123,7 +123,6 @@ void Mission::pinHud() {
     moveAll(group, {"energy"}, {0, -fit.adjustY});
     moveAll(group, {"staminaBoxx"}, fit.marginTo(Corner::BottomLeft));  // Clear of the scope's marks.
     moveAll(group, {"wpBoxx", "wpName"}, fit.marginTo(Corner::TopRight));
-    moveAll(group, {"mag"}, {fit.adjustX, 0});
     moveAll(group, {"slowmotionCooling"}, {0, fit.adjustY});
     group.child("mireeAssault").setVisible(false);
 
@@ -133,6 +132,8 @@ void Mission::pinHud() {
     group.child("reloadd").setPosition(zones().reloadButton());
     group.child("nightvision").setPosition(zones().nightVisionButton());
     group.child("shoot").setPosition(zones().triggerButton());
+    group.child("mag").setPosition(zones().layout.magazine);
+    group.child("mag").setScale(zones().layout.magazineScale);
 }
 
 }  // namespace torvane

@@ -17,16 +17,29 @@ constexpr double announcementScale = 1.7;
 constexpr int objectiveFlashFrame = 4;
 constexpr double glide = 0.2;
 constexpr double announcedY = 166;
-constexpr double lensRadius = 210;
-constexpr double lensMargin = 8;
-// Of a line's body at scale 1, beside its plate
-constexpr double markWidth = 24;
+/// The clear glass of the sight, inside its tube, and what the announcement leaves of it.
+constexpr double glassRadius = 190;
+constexpr double glassMargin = 6;
+// Of a line's body at scale 1: its mark before the plate, the tail after it, and half its height
+constexpr double markLeft = -24;
 constexpr double tailWidth = 20;
+constexpr double halfHeight = 14;
 
-/// How wide the lens is at the height of an announcement.
-double roomInLens() {
-    const double rise = screenCentre.y - announcedY;
-    return 2 * std::sqrt(lensRadius * lensRadius - rise * rise) - 2 * lensMargin;
+/// The largest scale up to `largest` at which a body this wide, centred across the screen at the
+/// announcement's height, has its corners within the glass.
+double scaleInGlass(double width, double largest) {
+    const double room = glassRadius - glassMargin;
+    const auto fits = [&](double scale) {
+        const double rise = screenCentre.y - (announcedY - halfHeight * scale);
+        return width * scale / 2 * (width * scale / 2) + rise * rise <= room * room;
+    };
+    double low = 0, high = largest;
+    if (fits(high)) return high;
+    for (int step = 0; step < 30; ++step) {
+        const double middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
 }
 
 enum Look { Reached = 1, Current, Done };
@@ -102,12 +115,11 @@ void ObjectiveList::placeLine(Clip& line, int number, bool announced) {
     // At the same height in the lens on every screen, whatever corner the list is pinned to.
     line.setPosition(line.parent()->fromStage({screenCentre.x - textLength(textOf(number)) * 6, announcedY}));
 
-    // A long objective is announced smaller, so that it stays within the lens. The length of the text only
-    // roughly centres it.
-    const double tail = body.child("tail").x();
-    const double scale = std::min(announcementScale, roomInLens() / (tail + markWidth + tailWidth));
+    // A long objective is announced smaller, so that it stays within the glass; the mark before it counts.
+    const double right = body.child("tail").x() + tailWidth;
+    const double scale = scaleInGlass(right - markLeft, announcementScale);
     body.setScale(scale);
-    body.setX(line.fromStage(screenCentre).x - tail / 2 * scale);
+    body.setX(line.fromStage(screenCentre).x - (markLeft + right) / 2 * scale);
 }
 
 }  // namespace torvane

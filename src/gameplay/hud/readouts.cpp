@@ -50,7 +50,7 @@ void Readouts::showMagazine() {
             roundHalfUp((weapon.reloadTime - weapon.reloadingTimer) * weapon.magCapacity / weapon.reloadTime);
         magazine.setPosition(approach(magazine.position(), {400, 208}, 0.5));
     } else {
-        magazine.setPosition(approach(magazine.position(), {770 + root().rd.adjustX, 288}, 0.3));
+        magazine.setPosition(approach(magazine.position(), mission().zones().layout.magazine, 0.3));
     }
     magazine.child("boxx").gotoAndStop(rounds + 1);
 
