@@ -249,6 +249,18 @@ TEST_P(HudPlacement, KeepsOffTheLensAndTheSnipersFaceInEveryLevel) {
     }
 }
 
+/// The first mission opens on a scene through a close sight: its tube shows whole, top and bottom.
+TEST_P(HudPlacement, TheFirstMissionsCloseSightShowsWhole) {
+    MissionGame game(1, {.size = GetParam()});
+    game.start(1);
+    game.driver.step(20);
+    ASSERT_FALSE(game.state().run.playerInControl());
+    const Rect tube = game.root().child("miree.miree.boxx").stageBounds();
+    EXPECT_GT(tube.height(), 460);
+    EXPECT_GE(tube.top, game.root().rd.visible.top);
+    EXPECT_LE(tube.bottom, game.root().rd.visible.bottom);
+}
+
 /// The sight rests on a flag and on a head while an objective is announced: the bubble's panel, the gauges
 /// and the counters show just as they do without the announcement.
 TEST_P(HudPlacement, AnAnnouncementHidesNoReading) {
