@@ -146,6 +146,11 @@ HudLayout layOut(Point margin) {
     Placer placer(margin);
     HudLayout layout{};
 
+    // The energy bar stands centred by the top edge, unless the tube reaches the top there; then it takes
+    // the stamina counter's place in the bottom-left corner, as it follows that counter in time.
+    const Rect atTop{400 - 82, 8 - margin.y, 400 + 52, 32 - margin.y};
+    layout.energy = clearOfLens(atTop) ? Point{400, atTop.top} : Point{90 - margin.x, 448 + margin.y};
+
     // The magazine stands by the right edge. Where the sniper's head would be under it, it is lifted, and
     // made smaller if it must, to stand between the hints tab and his head.
     const auto magazine = [](Point at, double scale) {

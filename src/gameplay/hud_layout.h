@@ -25,6 +25,8 @@ struct HudLayout {
     double zoomLeft, zoomRight;
     Point nightVisionButton;
     Point reloadButton;
+    /// The middle of the energy bar across, and its top.
+    Point energy;
     Point magazine;
     double magazineScale;
 

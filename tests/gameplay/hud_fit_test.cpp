@@ -41,6 +41,13 @@ void forEachShown(const Clip& clip, const std::function<void(const Clip&)>& visi
     for (const auto& child : clip.children()) forEachShown(*child, visit);
 }
 
+/// An objective's line as drawn, without the box that its words may fill.
+Rect drawnLine(const Clip& body) {
+    Rect drawn;
+    for (const char* part : {"mark", "plate", "tail"}) drawn.include(body.child(part).stageBounds());
+    return drawn;
+}
+
 std::string nameOf(PixelSize size) {
     return std::to_string(size.width) + "x" + std::to_string(size.height);
 }
@@ -216,9 +223,22 @@ TEST_P(HudPlacement, KeepsOffTheLensAndTheSnipersFaceInEveryLevel) {
         if (!game.state().run.sniper()) continue;
         ASSERT_TRUE(game.state().view.zoomOn);
 
+        game.stepUntil([&] { return game.state().objectives.obViewTimer == 0; });
+        game.driver.step(30);  // the line glides into the list
+        game.stepUntil([&] { return game.state().run.playerInControl() && game.state().view.zoomOn; }, 1800);
         const Rect tube = game.root().child("miree.miree.boxx").stageBounds();
         const Point middle = tube.centre();
         const double outside = tube.width() / 2;
+        for (int number = 1; number <= 4; ++number) {
+            const Clip& listed = game.announcements().child(numbered("mc", number) + ".body");
+            const bool announced =
+                number == game.state().objectives.lvlPart && game.state().objectives.obViewTimer > 0;
+            if (!shows(listed) || announced) continue;
+            const Rect box = drawnLine(listed);
+            const Point nearest{std::clamp(middle.x, box.left, box.right),
+                                std::clamp(middle.y, box.top, box.bottom)};
+            EXPECT_GT(distance(nearest, middle), outside) << "objective " << number;
+        }
         for (const Clip* piece : game.edgePieces()) {
             const Rect box = piece->stageBounds();
             const Point nearest{std::clamp(middle.x, box.left, box.right),
@@ -230,12 +250,14 @@ TEST_P(HudPlacement, KeepsOffTheLensAndTheSnipersFaceInEveryLevel) {
         game.driver.step();
         const Clip& line =
             game.announcements().child(numbered("mc", game.state().objectives.lvlPart) + ".body");
-        Rect banner;
-        for (const char* part : {"mark", "plate", "tail"}) banner.include(line.child(part).stageBounds());
+        const Rect banner = drawnLine(line);
         const double glass = outside * 190 / 230.5;
+        const ObjectiveState& objectives = game.state().objectives;
+        const bool announced =
+            objectives.lvlPart <= objectives.obNb && !objectives.obDone[objectives.lvlPart];
         for (const Point corner : {Point{banner.left, banner.top}, Point{banner.right, banner.top},
                                    Point{banner.left, banner.bottom}, Point{banner.right, banner.bottom}})
-            EXPECT_LE(distance(corner, middle), glass) << "the announcement";
+            EXPECT_TRUE(!announced || distance(corner, middle) <= glass) << "the announcement";
         EXPECT_EQ(game.textsPastTheEdges(), std::vector<std::string>{});
 
         game.overview();

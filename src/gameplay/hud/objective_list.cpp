@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameplay/hud_layout.h"
 #include "gameplay/mission.h"
 #include "shell/text/unicode.h"
 #include "shell/widgets/label.h"
@@ -38,6 +39,25 @@ double scaleInGlass(double width, double largest) {
     for (int step = 0; step < 30; ++step) {
         const double middle = (low + high) / 2;
         (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+/// The largest scale up to 1 at which a line listed at this point of the stage, reaching this far to its
+/// right, keeps off the sight's tube.
+double scaleBesideLens(Point at, double right) {
+    const auto clear = [&](double scale) {
+        const Rect box{at.x + markLeft * scale, at.y - halfHeight * scale, at.x + right * scale,
+                       at.y + halfHeight * scale};
+        const Point c = KeptClear::lensCentre;
+        const Point nearest{std::clamp(c.x, box.left, box.right), std::clamp(c.y, box.top, box.bottom)};
+        return distance(nearest, c) > KeptClear::lensRadius + KeptClear::gap;
+    };
+    if (clear(1)) return 1;
+    double low = 0, high = 1;
+    for (int step = 0; step < 30; ++step) {
+        const double middle = (low + high) / 2;
+        (clear(middle) ? low : high) = middle;
     }
     return low;
 }
@@ -106,17 +126,18 @@ void ObjectiveList::showLine(Clip& line, int number) {
 
 void ObjectiveList::placeLine(Clip& line, int number, bool announced) {
     Clip& body = line.child("body");
+    const double right = body.child("tail").x() + tailWidth;
     if (!announced) {
-        line.setPosition(approach(line.position(), Point{93, 31} + Point{-16, 31} * (number - 1), glide));
+        const Point place = Point{93, 31} + Point{-16, 31} * (number - 1);
+        line.setPosition(approach(line.position(), place, glide));
         body.setPosition(approach(body.position(), {}, glide));
-        body.setScale(approach(body.scaleY(), 1, glide));
+        body.setScale(approach(body.scaleY(), scaleBesideLens(line.parent()->toStage(place), right), glide));
         return;
     }
     // At the same height in the lens on every screen, whatever corner the list is pinned to.
     line.setPosition(line.parent()->fromStage({screenCentre.x - textLength(textOf(number)) * 6, announcedY}));
 
     // A long objective is announced smaller, so that it stays within the glass; the mark before it counts.
-    const double right = body.child("tail").x() + tailWidth;
     const double scale = scaleInGlass(right - markLeft, announcementScale);
     body.setScale(scale);
     body.setX(line.fromStage(screenCentre).x - (markLeft + right) / 2 * scale);

@@ -35,7 +35,7 @@ void Readouts::showEnergy() {
 
     const double energy = bar.visible() ? player.energy : 0;
     bar.child("boxx").gotoAndStop(roundHalfUp(energy + 1));
-    bar.setX(screenCentre.x - energy * pointWidth / 2);
+    bar.setX(mission().zones().layout.energy.x - energy * pointWidth / 2);
 }
 
 void Readouts::showMagazine() {
