@@ -99,7 +99,7 @@ scope_corners() {
     local prefix=$1 zoom=$2 corner assault
     play_until_in_control
     zoom_to "$zoom"
-    ask 'step 10' >/dev/null
+    ask 'step 40' >/dev/null  # the scope comes to rest at the eye
     assault=$([ "$(ask 'get mode')" = 1 ] && echo yes || echo no)
     [ $assault = yes ] || ask 'set pausedd 2' >/dev/null
     for corner in "top-left 0 0" "top-right 1600 0" "bottom-left 0 960" "bottom-right 1600 960"; do

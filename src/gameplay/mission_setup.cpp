@@ -120,10 +120,8 @@ void Mission::pinHud() {
     moveAll(overlay, {"ob", "gameplay.stars"}, fit.marginTo(Corner::TopLeft));
 
     const Clip& group = overlay.child("gameplay");
-    moveAll(group, {"energy"}, {0, -fit.adjustY});
     moveAll(group, {"staminaBoxx"}, fit.marginTo(Corner::BottomLeft));  // Clear of the scope's marks.
     moveAll(group, {"wpBoxx", "wpName"}, fit.marginTo(Corner::TopRight));
-    moveAll(group, {"mag"}, {fit.adjustX, 0});
     moveAll(group, {"slowmotionCooling"}, {0, fit.adjustY});
     group.child("mireeAssault").setVisible(false);
 
@@ -133,6 +131,9 @@ void Mission::pinHud() {
     group.child("reloadd").setPosition(zones().reloadButton());
     group.child("nightvision").setPosition(zones().nightVisionButton());
     group.child("shoot").setPosition(zones().triggerButton());
+    group.child("energy").setPosition(zones().layout.energy);
+    group.child("mag").setPosition(zones().layout.magazine);
+    group.child("mag").setScale(zones().layout.magazineScale);
 }
 
 }  // namespace torvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gameplay/hud_layout.h"
 #include "stage/geometry.h"
 
 namespace torvane {
@@ -11,15 +12,17 @@ namespace torvane {
 struct TouchZones {
     /// The margins between the 800 x 480 design and the edges of the screen.
     Point margin;
+    /// The controls that find their place on each screen.
+    const HudLayout& layout = HudLayout::of(margin);
 
     /// A touch from here on belongs to one control, or locks them all.
     static constexpr double rightHandEdge = 500;
     /// From the slider's origin to the lowest zoom, upwards.
     static constexpr double zoomSliderReach = 110;
 
-    Point zoomSlider() const { return {605 + margin.x, 210}; }
-    Point reloadButton() const { return Point{640, 430} + margin; }
-    Point nightVisionButton() const { return Point{700, 312} + margin; }
+    Point zoomSlider() const { return layout.zoomSlider; }
+    Point reloadButton() const { return layout.reloadButton; }
+    Point nightVisionButton() const { return layout.nightVisionButton; }
     Point triggerButton() const { return Point{741, 421} + margin; }
     Point assistanceButton() const { return {742.5 + margin.x, 100 - margin.y}; }
     Point gauges() const { return {70 - margin.x, 215}; }
@@ -33,7 +36,7 @@ struct TouchZones {
     Rect distance() const { return around(distanceGauge(), 50, 30); }
     /// A stronger scope has a longer slider.
     Rect zoom(double zoomMax) const {
-        return {560 + margin.x, 70, 650 + margin.x, std::min(zoomMax * 240 / 4.35 + 130, 340.0) + 30};
+        return {layout.zoomLeft, 70, layout.zoomRight, std::min(zoomMax * 240 / 4.35 + 130, 340.0) + 30};
     }
     Rect reload() const { return around(reloadButton(), 33, 38); }
     Rect nightVision() const { return around(nightVisionButton(), 45, 45); }

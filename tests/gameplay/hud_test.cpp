@@ -108,12 +108,13 @@ TEST_F(HudTest, TheSecondLossOffersAHintAndTheMenuKeyNeverStrandsThePlayer) {
 
 TEST_F(HudTest, TheFireLessonLeavesWithTheScopeAndEndsWithAShot) {
     awaitLesson(Lesson::Fire);
-    run("tap 605 90");
+    const Point slider = Mission::of(root()).zones().zoomSlider();
+    driver.tap({slider.x, 90});
     run("step 5");
     EXPECT_EQ(lesson(), Lesson::None);
     EXPECT_EQ(save().tuto[Lesson::Fire], Tutorial::NotShown);
 
-    run("tap 605 200");
+    driver.tap({slider.x, 200});
     awaitLesson(Lesson::Fire);
     run("step 90");
     EXPECT_EQ(lesson(), Lesson::Fire);

@@ -140,7 +140,8 @@ TEST(Unlocks, ComeByItemNumberThenMemberAndTheStoryFollows) {
 /// The foot of the card is placed for the screen's shape: it must land in the bottom tenth of every screen,
 /// below the item's name, and its bar must run on by itself.
 TEST(Unlocks, TheCardsFootSaysWhereTheItemWaitsAtTheBottomOfEveryShape) {
-    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1920, 1080}, PixelSize{2400, 1080}}) {
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{1280, 800}, PixelSize{1920, 1080},
+                                 PixelSize{2400, 1080}, PixelSize{2560, 1080}, PixelSize{3440, 1440}}) {
         RewardsGame game({.size = size});
         game.save().lvl[1] = game.save().lvl[2] = game.save().lvl[3] = 3;
         while (unlockNextItem(game.save())) continue;

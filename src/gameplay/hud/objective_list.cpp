@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameplay/hud_layout.h"
 #include "gameplay/mission.h"
 #include "shell/text/unicode.h"
 #include "shell/widgets/label.h"
@@ -17,16 +18,48 @@ constexpr double announcementScale = 1.7;
 constexpr int objectiveFlashFrame = 4;
 constexpr double glide = 0.2;
 constexpr double announcedY = 166;
-constexpr double lensRadius = 210;
-constexpr double lensMargin = 8;
-// Of a line's body at scale 1, beside its plate
-constexpr double markWidth = 24;
+/// The clear glass of the sight, inside its tube, and what the announcement leaves of it.
+constexpr double glassRadius = 190;
+constexpr double glassMargin = 6;
+// Of a line's body at scale 1: its mark before the plate, the tail after it, and half its height
+constexpr double markLeft = -24;
 constexpr double tailWidth = 20;
+constexpr double halfHeight = 14;
 
-/// How wide the lens is at the height of an announcement.
-double roomInLens() {
-    const double rise = screenCentre.y - announcedY;
-    return 2 * std::sqrt(lensRadius * lensRadius - rise * rise) - 2 * lensMargin;
+/// The largest scale up to `largest` at which a body this wide, centred across the screen at the
+/// announcement's height, has its corners within the glass.
+double scaleInGlass(double width, double largest) {
+    const double room = glassRadius - glassMargin;
+    const auto fits = [&](double scale) {
+        const double rise = screenCentre.y - (announcedY - halfHeight * scale);
+        return width * scale / 2 * (width * scale / 2) + rise * rise <= room * room;
+    };
+    double low = 0, high = largest;
+    if (fits(high)) return high;
+    for (int step = 0; step < 30; ++step) {
+        const double middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+/// The largest scale up to 1 at which a line listed at this point of the stage, reaching this far to its
+/// right, keeps off the sight's tube.
+double scaleBesideLens(Point at, double right) {
+    const auto clear = [&](double scale) {
+        const Rect box{at.x + markLeft * scale, at.y - halfHeight * scale, at.x + right * scale,
+                       at.y + halfHeight * scale};
+        const Point c = KeptClear::lensCentre;
+        const Point nearest{std::clamp(c.x, box.left, box.right), std::clamp(c.y, box.top, box.bottom)};
+        return distance(nearest, c) > KeptClear::lensRadius + KeptClear::gap;
+    };
+    if (clear(1)) return 1;
+    double low = 0, high = 1;
+    for (int step = 0; step < 30; ++step) {
+        const double middle = (low + high) / 2;
+        (clear(middle) ? low : high) = middle;
+    }
+    return low;
 }
 
 enum Look { Reached = 1, Current, Done };
@@ -93,21 +126,21 @@ void ObjectiveList::showLine(Clip& line, int number) {
 
 void ObjectiveList::placeLine(Clip& line, int number, bool announced) {
     Clip& body = line.child("body");
+    const double right = body.child("tail").x() + tailWidth;
     if (!announced) {
-        line.setPosition(approach(line.position(), Point{93, 31} + Point{-16, 31} * (number - 1), glide));
+        const Point place = Point{93, 31} + Point{-16, 31} * (number - 1);
+        line.setPosition(approach(line.position(), place, glide));
         body.setPosition(approach(body.position(), {}, glide));
-        body.setScale(approach(body.scaleY(), 1, glide));
+        body.setScale(approach(body.scaleY(), scaleBesideLens(line.parent()->toStage(place), right), glide));
         return;
     }
     // At the same height in the lens on every screen, whatever corner the list is pinned to.
     line.setPosition(line.parent()->fromStage({screenCentre.x - textLength(textOf(number)) * 6, announcedY}));
 
-    // A long objective is announced smaller, so that it stays within the lens. The length of the text only
-    // roughly centres it.
-    const double tail = body.child("tail").x();
-    const double scale = std::min(announcementScale, roomInLens() / (tail + markWidth + tailWidth));
+    // A long objective is announced smaller, so that it stays within the glass; the mark before it counts.
+    const double scale = scaleInGlass(right - markLeft, announcementScale);
     body.setScale(scale);
-    body.setX(line.fromStage(screenCentre).x - tail / 2 * scale);
+    body.setX(line.fromStage(screenCentre).x - (markLeft + right) / 2 * scale);
 }
 
 }  // namespace torvane

@@ -35,7 +35,7 @@ void Readouts::showEnergy() {
 
     const double energy = bar.visible() ? player.energy : 0;
     bar.child("boxx").gotoAndStop(roundHalfUp(energy + 1));
-    bar.setX(screenCentre.x - energy * pointWidth / 2);
+    bar.setX(mission().zones().layout.energy.x - energy * pointWidth / 2);
 }
 
 void Readouts::showMagazine() {
@@ -50,7 +50,7 @@ void Readouts::showMagazine() {
             roundHalfUp((weapon.reloadTime - weapon.reloadingTimer) * weapon.magCapacity / weapon.reloadTime);
         magazine.setPosition(approach(magazine.position(), {400, 208}, 0.5));
     } else {
-        magazine.setPosition(approach(magazine.position(), {770 + root().rd.adjustX, 288}, 0.3));
+        magazine.setPosition(approach(magazine.position(), mission().zones().layout.magazine, 0.3));
     }
     magazine.child("boxx").gotoAndStop(rounds + 1);
 

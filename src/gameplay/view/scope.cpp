@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gameplay/hud_layout.h"
 #include "gameplay/mission.h"
 
 namespace torvane {
@@ -41,8 +42,15 @@ void Scope::setUp() {
     if (state().run.assault()) return;
 
     const int sight = root().userVars.wp[state().weapon.wpUsed].level[Stat::Zoom];
-    view().child("miree").add(numbered("miree", sight), "boxx").setScale(mission().settings().sightScale);
+    view().child("miree").add(numbered("miree", sight), "boxx").setScale(sightScale());
     sniper().child("figure.gun.miree").add(numbered("mireeSmall", sight), "boxx");
+}
+
+/// A close sight, as in the first mission, comes as close as the screen's height lets its tube show whole
+/// while a scene plays, and no larger than the ring the HUD keeps clear of while the player aims.
+double Scope::sightScale() const {
+    const double tallest = (root().rd.realH / 2 - KeptClear::gap) / KeptClear::lensRadius;
+    return std::min(mission().settings().sightScale, state().run.playerInControl() ? 1 : tallest);
 }
 
 void Scope::closeVignette() {
@@ -122,6 +130,8 @@ void Scope::fadeSurroundAndFlash() {
     }
     Clip& holder = view().child("miree");
     holder.setScaleX(approach(holder.scaleX(), 1, 0.2));
+    if (Clip* picture = holder.find("boxx"))
+        picture->setScale(approach(picture->scaleY(), sightScale(), 0.2));
 }
 
 void Scope::breathe() {

@@ -25,6 +25,7 @@ private:
     Clip& view() const { return root().child("miree"); }
     Clip& sniper() const { return root().child("vorlanAim"); }
 
+    double sightScale() const;
     void holdRifleLow();
     void liftRifle();
     void fadeSurroundAndFlash();

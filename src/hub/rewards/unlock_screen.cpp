@@ -12,8 +12,8 @@ namespace torvane {
 namespace {
 
 constexpr int cardFrames = 137;
-/// How far below its middle the card's foot reaches, which the widest screen still shows.
-constexpr double footFits = 186;
+/// What the card's foot keeps from the bottom of the screen.
+constexpr double footMargin = 10;
 
 /// The cutscene that follows a mission, or 0.
 int cutsceneAfter(int mission, const SaveRecord& save) {
@@ -52,11 +52,16 @@ void UnlockScreen::setUp() {
     revealNext();
 }
 
-/// The card covers the screen, and its foot goes to the bottom of what shows of it.
+/// The card covers the screen, and its foot goes to the bottom of what shows of it. Where less shows than the
+/// words and the foot need, as on the widest screens, they are set smaller about the card's middle.
 void UnlockScreen::lowerFoot() const {
     const ScreenFit& fit = root().rd;
     const double shownBelowMiddle = (fit.visible.bottom - designHeight / 2) / fit.bgScale;
-    child("boxx.txxBoxx.foot").setY(std::max(0.0, shownBelowMiddle - footFits));
+    Clip& words = child("boxx.txxBoxx");
+    Clip& foot = words.child("foot");
+    const double needed = foot.bounds().bottom + footMargin;
+    words.setScale(std::min(1.0, shownBelowMiddle / needed));
+    foot.setY(std::max(0.0, shownBelowMiddle / words.scaleY() - needed));
 }
 
 void UnlockScreen::prog() {
