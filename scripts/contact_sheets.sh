@@ -4,14 +4,16 @@
 #
 #   scripts/contact_sheets.sh OUT [SHAPE...]        e.g. scripts/contact_sheets.sh /tmp/sheets 1024x768 2400x1080
 #
-# Without shapes it takes 4:3, 16:9 and 20:9. KINDS picks the kinds of sheet, all four by default:
+# Without shapes it sweeps from 4:3 to 21:9, small and large: 800x600, 1024x768, 1600x1200, 1280x800, 1920x1080,
+# 2400x1080, 2340x1080, 2560x1080 and 3440x1440. KINDS picks the kinds of sheet, all four by default:
 #   levels     every level at its start, its overview and through the scope at its corners (LEVELS="3 10"
 #              limits the levels): OUT/levels-SHAPE-K.png
 #   cutscenes  every cutscene at four moments: OUT/cutscenes-SHAPE-K.png
 #   screens    every screen of the main menu and the hub, and a mission's panels, in each of LOCALES
 #              (en ru zh-cn ko by default): OUT/screens-SHAPE-LOCALE.png
 #   languages  the base, a room, the map and a mission in each of the ten languages: OUT/languages-SHAPE.png
-# The single pictures stay in folders beside the sheets. Run it after ./play --build-only.
+# The single pictures stay in folders beside the sheets. Screens and languages take TORVANE_JOBS pictures at
+# once (4 by default). Run it after ./play --build-only.
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/..
 drive="$root/build/torvane-drive"
@@ -204,10 +206,18 @@ hub_screens=(2 11 12 13 14 20 21 22 23 24 26 28 30 31 32 33 35 36 37 38)
 main_menu_screens=(2 3 4 5 6 7 8)
 mission_panels=(2 6 7)
 
-# screen_picture SHAPE LOCALE FILE COMMANDS: a fresh game that runs the commands, then the picture.
+jobs_at_once=${TORVANE_JOBS:-4}
+
+# screen_picture SHAPE LOCALE FILE COMMANDS: a fresh game that runs the commands, then the picture. It runs
+# beside this shell, with at most jobs_at_once others; pictures_taken waits for them all.
 screen_picture() {
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs_at_once" ]; do wait -n || true; done
     printf 'step 300\n%s\n%s\nstep 150\nshot %s\n' "$player" "$4" "$3" |
-        "$drive" --size "$1" --locale "$2" >/dev/null 2>&1
+        "$drive" --size "$1" --locale "$2" >/dev/null 2>&1 &
+}
+
+pictures_taken() {
+    wait
 }
 
 # screen_sheets OUT LOCALE SHAPE...: every screen of the main menu, the hub and a mission's panels.
@@ -233,6 +243,7 @@ call gotoGameplay
 step 200
 call changeMenu $number"
         done
+        pictures_taken
         columns=6 sheet_of_rows "$out/screens-$shape-$locale.png" "$dir"
     done
 }
@@ -259,6 +270,7 @@ call gotoGameplay
 autoplay 300"
             rows+=("$dir")
         done
+        pictures_taken
         sheet_of_rows "$out/languages-$shape.png" "${rows[@]}"
     done
 }
@@ -266,7 +278,7 @@ autoplay 300"
 main() {
     local out=${1:?usage: contact_sheets.sh OUT [SHAPE...]} kind
     shift
-    [ $# -gt 0 ] || set -- 1024x768 1920x1080 2400x1080
+    [ $# -gt 0 ] || set -- 800x600 1024x768 1600x1200 1280x800 1920x1080 2400x1080 2340x1080 2560x1080 3440x1440
     mkdir -p "$out"
     for kind in ${KINDS:-levels cutscenes screens languages}; do
         case $kind in

@@ -8,6 +8,7 @@ namespace torvane {
 class CreditsScreen final : public Screen {
     void setUp() override;
     void prog() override;
+    void writeRoll() const;
 };
 
 }  // namespace torvane

@@ -4,6 +4,7 @@
 #include "hub/purchases.h"
 #include "stage/fields.h"
 #include "stage/random.h"
+#include "stage/text_field.h"
 
 namespace torvane {
 namespace {
@@ -39,15 +40,31 @@ void Wardrobe::setUp() {
     for (const Member member : allMembers) {
         figure(member).setX(standingOf(member).entersFrom);
         button(buttonOf(member)).setUp(Icon::GoOn, nameOf(member)).aa.uppercase = false;
+        write(numbered("bg_1.locker_*", static_cast<int>(member)),
+              tx(Text::FirstMemberShortName + (static_cast<int>(member) - 1), LetterCase::Upper));
     }
     for (int arrow = 1; arrow <= 4; ++arrow) button(numbered("panell_2.mc", arrow)).setUp(Icon::GoOn);
     button("panell_2.mc_5").setUp(Icon::Yes, tx(Text::Equip));
 
-    child("bg_1").setScale(2 * root().rd.bgScale);
-    child("bg_2").setScale(4 * root().rd.bgScale);
+    child("bg_1").setScale(2 * roomScale());
+    child("bg_2").setScale(4 * roomScale());
     dressSquad();
     userVars().newSwag = 0;
     root().ambiantSfx(Ambience::None);
+}
+
+/// The three names are set at one size, once their buttons have written them.
+void Wardrobe::setNamesAlike() {
+    std::vector<TextField*> names;
+    for (const Member member : allMembers) {
+        for (const char* field : {".txx.txx_1", ".txx.txx_2"}) {
+            auto& name = child<TextField>(buttonOf(member) + field);
+            if (!name.text().empty()) names.push_back(&name);
+        }
+    }
+    if (names.size() < allMembers.size()) return;
+    setAlike(names);
+    namesAlike_ = true;
 }
 
 std::string Wardrobe::nameOf(Member member) const {
@@ -57,6 +74,7 @@ std::string Wardrobe::nameOf(Member member) const {
 void Wardrobe::prog() {
     watchAchievements();
     if (removed()) return;
+    if (!namesAlike_) setNamesAlike();
     moveFigures();
     pollMembers();
     pollArrows(Garment::Hat, "panell_2.mc_1", "panell_2.mc_2");
@@ -177,17 +195,23 @@ void Wardrobe::moveFigures() const {
     }
 }
 
+/// The room is drawn for the design's width, and reaches far enough above and below for any screen: it is
+/// fitted to the screen's width, so that the rail of disguises and the three lockers always show whole.
+double Wardrobe::roomScale() const {
+    return root().rd.visible.width() / designWidth;
+}
+
 /// How far the room, fitted to the screen, reaches past its lower edge.
 double Wardrobe::overflow() const {
     const ScreenFit& fit = root().rd;
-    return std::max(0.0, (designHeight - middle.y) * fit.bgScale - (fit.visible.bottom - middle.y));
+    return std::max(0.0, (designHeight - middle.y) * roomScale() - (fit.visible.bottom - middle.y));
 }
 
 /// The camera closes in with each state, and nearer layers grow faster.
 void Wardrobe::moveRoom() const {
     const auto move = [this](std::string_view name, std::array<double, 3> scales, double y) {
         Clip& layer = child(name);
-        easeScale(layer, scales.at(static_cast<std::size_t>(aa.stade) - 1) * root().rd.bgScale, 0.3);
+        easeScale(layer, scales.at(static_cast<std::size_t>(aa.stade) - 1) * roomScale(), 0.3);
         easePosition(layer, {middle.x, y}, 0.3);
     };
     // A wide screen cuts the fitted room at the top and bottom; the squad's view gives the cut to the

@@ -53,8 +53,11 @@ private:
     void showPanels();
     void showItem(Garment garment);
     std::string nameOf(Member member) const;
+    void setNamesAlike();
+    double roomScale() const;
 
     Record aa;
+    bool namesAlike_ = false;
 };
 
 }  // namespace torvane

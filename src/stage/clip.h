@@ -123,6 +123,7 @@ public:
 
     /// Shows only what lies within the filled shapes of `mask`, which is hidden. Null ends it.
     void setMask(Clip* mask);
+    Clip* mask() const { return mask_.lock().get(); }
 
     // Measures
 

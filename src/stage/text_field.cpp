@@ -73,6 +73,11 @@ Rect TextField::ownBounds() const {
     return definition().drawingMatrix.map(definition().textBox->box);
 }
 
+Rect TextField::stageInkBounds() const {
+    if (!layout().drawing) return {};
+    return (stageMatrix() * definition().drawingMatrix).map(layout().drawing->bounds());
+}
+
 bool TextField::ownShapeCovers(Point local) const {
     return !text_.empty() && ownBounds().contains(local);
 }

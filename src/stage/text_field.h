@@ -22,6 +22,8 @@ public:
     double textWidth() const { return layout().width; }
     /// How far the text had to shrink: 1 when it fits as it is.
     double fitScale() const { return layout().scale; }
+    /// Where its letters are drawn on the stage: empty when it has none.
+    Rect stageInkBounds() const;
 
     void expose(Fields& fields) override;
 

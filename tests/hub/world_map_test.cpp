@@ -274,8 +274,8 @@ TEST_F(WorldMapTest, FriendsFloatByTheirPinsAndTakeTurnsOnTheBrief) {
 }
 
 /// The top bar hides whatever the map carries under it, so a pin or a district's name there must have
-/// folded or faded away, and so must a pin that the connect button would cover; nor may a name show cut
-/// by the edge of the screen. Checked at the first view and
+/// folded or faded away, and so must a pin or a name that the connect button would cover; nor may a name
+/// show cut by the edge of the screen. Checked at the first view and
 /// at every limit of scrolling, both zooms.
 struct MapUnderTheBar : testing::TestWithParam<PixelSize>, MapGame {
     MapUnderTheBar() : MapGame({.size = GetParam()}) {
@@ -297,10 +297,13 @@ struct MapUnderTheBar : testing::TestWithParam<PixelSize>, MapGame {
             const bool underButton = pin.stageBounds().intersects(onMap("mc_1").stageBounds());
             if (pin.visible() && (underBar(pin) || underButton)) hidden.push_back(pin.name());
         }
+        // A name may not butt against the bar either, nor hide under the connect button.
+        const Rect nearBar = onMap("topBar").stageBounds().inflated(4);
         for (const auto& sign : onMap("map").children()) {
             const Rect bounds = sign->stageBounds();
             const bool cut = root().rd.visible.intersection(bounds) != bounds;
-            if (sign->name().starts_with("name_") && sign->alpha() > 0 && (underBar(*sign) || cut))
+            const bool covered = bounds.intersects(onMap("mc_1").stageBounds()) || bounds.intersects(nearBar);
+            if (sign->name().starts_with("name_") && sign->alpha() > 0 && (covered || cut))
                 hidden.push_back(sign->name());
         }
         return hidden;
@@ -328,7 +331,8 @@ TEST_P(MapUnderTheBar, PinsAndNamesStayClearOfTheBar) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MapUnderTheBar,
                          testing::Values(PixelSize{1024, 768}, PixelSize{1920, 1080}, PixelSize{2400, 1080},
-                                         PixelSize{1600, 1200}, PixelSize{2960, 1440}),
+                                         PixelSize{1600, 1200}, PixelSize{2960, 1440}, PixelSize{1280, 800},
+                                         PixelSize{2340, 1080}, PixelSize{2560, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

@@ -16,6 +16,8 @@ constexpr int burstShake = 15;
 constexpr Sfx burstSound{24};
 constexpr int lastMissionWithHand = 3;
 constexpr double signFade = 0.25;  ///< Of a district's name, a frame.
+/// A district's name keeps this far from the top bar, the edges and the connect button, or fades.
+constexpr double signClearance = 8;
 
 /// The cutscene that leads into a mission, or 0.
 int cutsceneBefore(int mission) {
@@ -35,7 +37,7 @@ void WorldMap::setUp() {
     root().starsGo();
     openEarnedStages(userVars(), root().stars);
 
-    setUpTopBar("Torvane");
+    setUpTopBar(tx(Text::CityName));
     view_ = root().rd.visible;
     view_.top = child("topBar").bounds().bottom;
     camera_.aimAt(view_.centre());
@@ -127,11 +129,15 @@ void WorldMap::moveCamera() {
     fadeCutSigns();
 }
 
-/// A name that the map carries under the top bar or past an edge fades out rather than be cut in half.
+/// A name that the map carries near the top bar, an edge or the connect button fades out rather than be cut
+/// in half or covered.
 void WorldMap::fadeCutSigns() {
+    const Rect room = view_.inflated(-signClearance);
+    const Clip& connect = child("mc_1");
+    const Rect button = connect.visible() ? connect.stageBounds().inflated(signClearance) : Rect{};
     for (Clip* sign : signs_) {
         const Rect bounds = sign->stageBounds();
-        const double wanted = view_.intersection(bounds) == bounds ? 1 : 0;
+        const double wanted = room.intersection(bounds) == bounds && !bounds.intersects(button) ? 1 : 0;
         const double alpha = sign->alpha();
         const double step = aa.lastPosiFixedTimer > 0 ? 1 : signFade;  // The first view shows at once.
         sign->setAlpha(alpha + std::clamp(wanted - alpha, -step, step));

@@ -23,6 +23,7 @@ constexpr int infoDelay = 5;
 
 void MoreGames::setUp() {
     backButton("mc_0");
+    root().rd.cover(child("bg"));
     for (int game = 1; game <= promotedGameCount; ++game)
         child(numbered("dot", game)).moveBy({0, root().rd.adjustY});
     child("bt").listen(PointerAction::Up, [this](const PointerEvent&) { clicked(); });

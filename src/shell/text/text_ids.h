@@ -182,11 +182,15 @@ enum class Text {
     FirstMemberName = 271,  ///< The three members' full names.
     SpeedUnit = 274,
     DistanceUnit = 275,
-    ReloadButton = 276,  ///< Shorter than the statistic's name where a language needs it.
+    ReloadButton = 276,         ///< Shorter than the statistic's name where a language needs it.
+    FirstCreditsHeading = 277,  ///< Eight of them, down the roll.
+    FirstCastName = 285,        ///< Jack, Odile, Pike and Allen.
     FindItUnderWeapons = 290,
     FindItInTheWardrobe = 291,
     GoesOnByItself = 292,
     WatchForTheReward = 293,
+    FirstMemberShortName = 296,  ///< The three members, as their lockers say.
+    CityName = 299,
 };
 
 /// A later text of a run, as in `Text::FirstTip + 3`.

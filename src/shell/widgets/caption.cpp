@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "shell/text/unicode.h"
 #include "stage/fields.h"
@@ -19,6 +20,15 @@ TextField& writeStyled(const Clip& owner, std::string_view path, int style, std:
     return written;
 }
 
+void setAlike(std::span<TextField* const> captions) {
+    double smallest = std::numeric_limits<double>::infinity();
+    for (const TextField* caption : captions)
+        if (!caption->text().empty())
+            smallest = std::min(smallest, caption->fontSize() * caption->fitScale());
+    for (TextField* caption : captions)
+        if (!caption->text().empty()) caption->setFontSize(smallest);
+}
+
 void Caption::expose(Fields& fields) {
     fields.add("aa.txx", txx);
     fields.add("aa.txxSize", txxSize);
@@ -33,10 +43,17 @@ void CaptionView::show(const Clip& widget, const Caption& caption) {
     TextField& field = writeStyled(widget, "txx.txx_*", caption.txxSize, text);
     if (limits_.empty()) return;
 
+    // The largest size at which the caption fits its box on one line, so that the buttons of a row read
+    // alike; a caption too long for that is set by its length, and wraps or shrinks within the box.
     constexpr std::array fontSizes{20, 15, 12, 9};
     const int length = textLength(text);
-    field.setFontSize(
-        fontSizes.at(std::ranges::count_if(limits_, [length](int limit) { return length > limit; })));
+    const auto bySize = static_cast<std::size_t>(
+        std::ranges::count_if(limits_, [length](int limit) { return length > limit; }));
+    for (std::size_t size = 0; size < bySize; ++size) {
+        field.setFontSize(fontSizes.at(size));
+        if (field.lineCount() == 1 && field.fitScale() == 1) return;
+    }
+    field.setFontSize(fontSizes.at(bySize));
 }
 
 }  // namespace torvane

@@ -13,6 +13,10 @@ class TextField;
 /// Writes into the field at `path`, where a `*` stands for the text style; the twin field is emptied.
 TextField& writeStyled(const Clip& owner, std::string_view path, int style, std::string_view text);
 
+/// Sets each caption of a row at the size that the smallest of them shows, so that the row reads alike.
+/// Captions still empty count for nothing.
+void setAlike(std::span<TextField* const> captions);
+
 /// The words on a button or a label, as its owner writes them.
 struct Caption {
     std::string txx;
