@@ -100,10 +100,10 @@ public:
         return {};
     }
 
-    /// The nearest spot to `wanted` on a fine grid where the piece fits, or `wanted` when there is none.
+    /// The nearest spot to `wanted` on a fine grid where the piece fits.
     template <class Make>
-    Point anywhere(Point wanted, const Make& make) const {
-        Point best = wanted;
+    std::optional<Point> anywhere(Point wanted, const Make& make) const {
+        std::optional<Point> best;
         double bestDistance = far;
         for (double ring = 0; ring <= farthest && ring <= bestDistance; ring += step) {
             for (double dx = -ring; dx <= ring; dx += step) {
@@ -139,6 +139,7 @@ constexpr double knobHighest = -122;
 constexpr double knobLowest = 134;
 constexpr double buttonHalf = 30.6;
 constexpr double smallestMagazine = 0.6;
+constexpr double narrowestSlider = 0.6;
 /// The design's zone of the slider, to each side of it.
 constexpr double zoneReach = 45;
 
@@ -150,64 +151,109 @@ HudLayout layOut(Point margin) {
     // the stamina counter's place in the bottom-left corner, as it follows that counter in time.
     const Rect atTop{400 - 82, 8 - margin.y, 400 + 52, 32 - margin.y};
     layout.energy = clearOfLens(atTop) ? Point{400, atTop.top} : Point{90 - margin.x, 448 + margin.y};
+    // The stamina counter, and the energy bar where it takes the counter's place, keep the bottom-left
+    // corner.
+    placer.take(Trial{{{{66 - 56 - margin.x, 432 + margin.y, 66 + 56 - margin.x, 470 + margin.y}}}, {}});
+    if (!clearOfLens(atTop)) {
+        const Point at = layout.energy;
+        placer.take(Trial{{{{at.x - 82, at.y, at.x + 52, at.y + 24}}}, {}});
+    }
 
     // The magazine stands by the right edge. Where the sniper's head would be under it, it is lifted, and
     // made smaller if it must, to stand between the hints tab and his head.
     const auto magazine = [](Point at, double scale) {
         return Trial{{{{at.x - 25 * scale, at.y - 141 * scale, at.x + 25 * scale, at.y + 65 * scale}}}, {}};
     };
-    layout.magazine = {770 + margin.x, 288};
-    layout.magazineScale = 1;
-    for (double scale = 1; scale >= smallestMagazine; scale -= 0.01) {
-        const std::optional<Point> clear =
-            placer.upwards(layout.magazine, [&](Point at) { return magazine(at, scale); });
-        if (!clear) continue;
-        layout.magazine = *clear;
-        layout.magazineScale = scale;
-        break;
-    }
-    placer.take(magazine(layout.magazine, layout.magazineScale));
+    const auto placeMagazine = [&](Placer& on) {
+        layout.magazine = {770 + margin.x, 288};
+        layout.magazineScale = 1;
+        for (double scale = 1; scale >= smallestMagazine; scale -= 0.01) {
+            const std::optional<Point> lifted =
+                on.upwards(layout.magazine, [&](Point at) { return magazine(at, scale); });
+            if (!lifted) continue;
+            layout.magazine = *lifted;
+            layout.magazineScale = scale;
+            break;
+        }
+        on.take(magazine(layout.magazine, layout.magazineScale));
+    };
 
-    // The slider needs a zone over the middle of its knob; what it gets is 45 to each side of it, cut back
+    // The slider's zone covers its knob; afterwards it is widened to 45 to each side of it, and cut back
     // where it would meet another zone or the drag area.
     constexpr double zoneTop = 70;
     constexpr double zoneBottom = 370;
-    const auto slider = [&](Point at) {
-        const auto across = [&](double half, double top, double bottom, int views) {
-            return Drawing{{at.x - half, at.y + top, at.x + half, at.y + bottom}, views};
+    const auto slider = [&](double across) {
+        return [=](Point at) {
+            const auto part = [&](double half, double top, double bottom, int views) {
+                return Drawing{{at.x - half * across, at.y + top, at.x + half * across, at.y + bottom},
+                               views};
+            };
+            return Trial{
+                {part(capHalf, sliderTop, railTop, Always), part(railHalf, railTop, sliderBottom, Always),
+                 part(knobHalf, knobHighest, knobLowest, InScope),
+                 part(knobHalf, knobHighest, knobHighest + 26, InOverview)},
+                {at.x - knobHalf * across, zoneTop, at.x + knobHalf * across, zoneBottom}};
         };
-        return Trial{
-            {across(capHalf, sliderTop, railTop, Always), across(railHalf, railTop, sliderBottom, Always),
-             across(knobHalf, knobHighest, knobLowest, InScope),
-             across(knobHalf, knobHighest, knobHighest + 26, InOverview)},
-            {at.x - knobHalf / 2, zoneTop, at.x + knobHalf / 2, zoneBottom}};
     };
     // Between the shapes where it fits beside the lens and those where it fits beyond the sniper's head,
-    // there are a few where its zone cannot also keep off the drag area; it then gives way to the drag.
-    const Point wanted{605 + margin.x, 216};
-    const auto drawnOnly = [&](Point at) { return Trial{slider(at).drawings, {}}; };
-    const std::optional<Point> clear = placer.alongRow(wanted, slider);
-    layout.zoomSlider = clear ? *clear : placer.alongRow(wanted, drawnOnly).value_or(wanted);
-    const Trial placed = clear ? slider(*clear) : drawnOnly(layout.zoomSlider);
-    placer.take(placed);
+    // there are some where it fits at full width in neither place; there it is drawn narrower, as little as
+    // it must.
+    Rect sliderZone;
+    const auto placeSlider = [&](Placer& on) {
+        const Point wanted{605 + margin.x, 216};
+        std::optional<Point> clear;
+        for (layout.zoomSliderAcross = 1; layout.zoomSliderAcross >= narrowestSlider;
+             layout.zoomSliderAcross -= 0.01) {
+            clear = on.alongRow(wanted, slider(layout.zoomSliderAcross));
+            if (clear) break;
+        }
+        if (!clear) layout.zoomSliderAcross = 1;
+        const auto drawnOnly = [&](Point at) { return Trial{slider(1)(at).drawings, {}}; };
+        layout.zoomSlider = clear ? *clear : on.alongRow(wanted, drawnOnly).value_or(wanted);
+        const Trial placed = clear ? slider(layout.zoomSliderAcross)(*clear) : drawnOnly(layout.zoomSlider);
+        sliderZone = placed.zone;
+        on.take(placed);
+    };
 
     const auto button = [](double zoneAcross, double zoneDown) {
         return [=](Point at) {
             return Trial{{{around(at, buttonHalf, buttonHalf)}}, around(at, zoneAcross, zoneDown)};
         };
     };
-    // The reload button is in every mission, and goes first.
-    layout.reloadButton = placer.anywhere(Point{640, 430} + margin, button(33, 38));
-    placer.take(button(33, 38)(layout.reloadButton));
-    layout.nightVisionButton = placer.anywhere(Point{700, 312} + margin, button(45, 45));
-    placer.take(button(45, 45)(layout.nightVisionButton));
+    // The reload button is in every mission, and goes first. Whether both found a clear place.
+    const auto placeButtons = [&](Placer& on) {
+        const std::optional<Point> reload = on.anywhere(Point{640, 430} + margin, button(33, 38));
+        layout.reloadButton = reload.value_or(Point{640, 430} + margin);
+        on.take(button(33, 38)(layout.reloadButton));
+        const std::optional<Point> nightVision = on.anywhere(Point{700, 312} + margin, button(45, 45));
+        layout.nightVisionButton = nightVision.value_or(Point{700, 312} + margin);
+        on.take(button(45, 45)(layout.nightVisionButton));
+        return reload && nightVision;
+    };
+
+    // The magazine goes first, unless the buttons then find no place beside the slider's zone; then it
+    // takes what they leave.
+    const Placer start = placer;
+    placeMagazine(placer);
+    placeSlider(placer);
+    if (!placeButtons(placer)) {
+        placer = start;
+        placeSlider(placer);
+        placeButtons(placer);
+        placeMagazine(placer);
+    }
+
+    // The heat bar shows through the scope while slow motion is held: it starts under the lens's middle.
+    const auto heat = [](Point at) { return Trial{{{around(at, 74, 9)}}, {}}; };
+    layout.heat = placer.anywhere(Point{400, 412 + margin.y}, heat).value_or(Point{400, 412 + margin.y});
+    placer.take(heat(layout.heat));
 
     const double x = layout.zoomSlider.x;
     layout.zoomLeft = x - zoneReach;
     layout.zoomRight = x + zoneReach;
     for (const Rect& other : placer.zones()) {
         const bool beside = other.right >= layout.zoomLeft && other.left <= layout.zoomRight;
-        if (!beside || other.bottom < zoneTop || other.top > zoneBottom || other == placed.zone) continue;
+        if (!beside || other.bottom < zoneTop || other.top > zoneBottom || other == sliderZone) continue;
         if (other.centre().x > x) {
             layout.zoomRight = std::min(layout.zoomRight, other.left - 0.01);
         } else {

@@ -21,6 +21,8 @@ struct KeptClear {
 /// other zones and of the drag area.
 struct HudLayout {
     Point zoomSlider;
+    /// How wide the slider is drawn, against its art: narrower only where it fits nowhere at full width.
+    double zoomSliderAcross;
     /// The slider's zone across: as wide as the design's, cut back where it would meet a neighbour's.
     double zoomLeft, zoomRight;
     Point nightVisionButton;
@@ -29,6 +31,8 @@ struct HudLayout {
     Point energy;
     Point magazine;
     double magazineScale;
+    /// The middle of the heat bar, shown in slow motion.
+    Point heat;
 
     /// For the visible area that these margins around the design give.
     static const HudLayout& of(Point margin);

@@ -122,18 +122,25 @@ void Mission::pinHud() {
     const Clip& group = overlay.child("gameplay");
     moveAll(group, {"staminaBoxx"}, fit.marginTo(Corner::BottomLeft));  // Clear of the scope's marks.
     moveAll(group, {"wpBoxx", "wpName"}, fit.marginTo(Corner::TopRight));
-    moveAll(group, {"slowmotionCooling"}, {0, fit.adjustY});
     group.child("mireeAssault").setVisible(false);
 
     group.child("hints").setPosition(zones().assistanceButton());
     group.child("gages").setPosition(zones().gauges());
-    group.child("zoomBoxx").setPosition(zones().zoomSlider());
+    Clip& slider = group.child("zoomBoxx");
+    slider.setPosition(zones().zoomSlider());
+    slider.setScaleX(zones().layout.zoomSliderAcross);
+    // The limit's label is set smaller with the slider, not squeezed, about the middle of its box.
+    Clip& label = slider.child("limitBoxx.txx");
+    const double across = zones().layout.zoomSliderAcross;
+    label.setScaleY(across);
+    label.setY(label.y() + label.localBounds().centre().y * (1 - across));
     group.child("reloadd").setPosition(zones().reloadButton());
     group.child("nightvision").setPosition(zones().nightVisionButton());
     group.child("shoot").setPosition(zones().triggerButton());
     group.child("energy").setPosition(zones().layout.energy);
     group.child("mag").setPosition(zones().layout.magazine);
     group.child("mag").setScale(zones().layout.magazineScale);
+    group.child("slowmotionCooling").setPosition(zones().layout.heat);
 }
 
 }  // namespace torvane

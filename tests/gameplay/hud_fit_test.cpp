@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "gameplay/touch_zones.h"
+#include "shell/screen_fit.h"
 #include "stage/text_field.h"
 #include "support/mission_game.h"
 
@@ -226,6 +229,8 @@ TEST_P(HudPlacement, KeepsOffTheLensAndTheSnipersFaceInEveryLevel) {
         game.stepUntil([&] { return game.state().objectives.obViewTimer == 0; });
         game.driver.step(30);  // the line glides into the list
         game.stepUntil([&] { return game.state().run.playerInControl() && game.state().view.zoomOn; }, 1800);
+        game.state().controls.slowmotionCooling = 90;  // the heat bar shows, as after slow motion
+        game.driver.step();
         const Rect tube = game.root().child("miree.miree.boxx").stageBounds();
         const Point middle = tube.centre();
         const double outside = tube.width() / 2;
@@ -319,6 +324,75 @@ TEST_P(HudPlacement, AnAnnouncementHidesNoReading) {
             }
         }
         EXPECT_GT(rested, 0) << "the sight found neither a flag nor a head";
+    }
+}
+
+/// The controls as the layout places them, in fine steps of shape from 4:3 to 21:9: every drawing inside the
+/// screen, off the tube through the scope and off the sniper's head in the overview; no two touch zones over
+/// each other; the slider's zone across the whole of its knob. The extents are those of the art
+/// (controls.svg, magazine.svg, counters.svg).
+TEST(HudLayoutSweep, EveryShapeFromSquareToWideLeavesEachControlItsDrawingAndItsZone) {
+    constexpr double knobHalf = 18;
+    constexpr double height = 1080;
+    std::vector<double> widths;
+    for (double shape = 4.0 / 3; shape < 21.0 / 9; shape += 0.02)
+        widths.push_back(std::round(shape * height));
+    widths.push_back(2280);  // 19:9, a common phone
+    widths.push_back(2520);  // 21:9
+    for (const double width : widths) {
+        const ScreenFit fit(PixelSize{static_cast<int>(width), static_cast<int>(height)});
+        const TouchZones zones{{fit.adjustX, fit.adjustY}};
+        const HudLayout& layout = zones.layout;
+        SCOPED_TRACE(std::to_string(static_cast<int>(width)) + "x1080, slider at " +
+                     std::to_string(layout.zoomSlider.x) + " drawn " +
+                     std::to_string(layout.zoomSliderAcross));
+
+        const Rect zoom = zones.zoom(5);  // the longest slider
+        const double knob = knobHalf * layout.zoomSliderAcross;
+        EXPECT_LE(zoom.left, layout.zoomSlider.x - knob) << "the knob's left edge aims";
+        EXPECT_GE(zoom.right, layout.zoomSlider.x + knob) << "the knob's right edge is out of its zone";
+        const std::vector<std::pair<const char*, Rect>> touched = {
+            {"drag", zones.drag()},     {"assistance", zones.assistance()},    {"zoom", zoom},
+            {"reload", zones.reload()}, {"night vision", zones.nightVision()}, {"trigger", zones.trigger()}};
+        for (std::size_t one = 0; one < touched.size(); ++one) {
+            for (std::size_t other = one + 1; other < touched.size(); ++other) {
+                EXPECT_FALSE(touched[one].second.intersects(touched[other].second))
+                    << touched[one].first << " and " << touched[other].first;
+            }
+        }
+
+        struct Piece {
+            const char* name;
+            Point at;
+            Rect drawn;  // about its origin
+            bool inScope, inOverview;
+        };
+        const double across = layout.zoomSliderAcross;
+        const double magazine = layout.magazineScale;
+        const std::vector<Piece> pieces = {
+            {"slider's rail", layout.zoomSlider, {-11.5 * across, -146, 11.5 * across, 165}, true, true},
+            {"slider's knob", layout.zoomSlider, {-knob, -122, knob, 134}, true, false},
+            {"slider's knob at rest", layout.zoomSlider, {-knob, -122, knob, -96}, false, true},
+            {"reload", layout.reloadButton, {-30.6, -30.6, 30.6, 30.6}, true, true},
+            {"night vision", layout.nightVisionButton, {-30.6, -30.6, 30.6, 30.6}, true, true},
+            {"magazine",
+             layout.magazine,
+             {-25 * magazine, -141 * magazine, 25 * magazine, 65 * magazine},
+             true,
+             true},
+            {"heat", layout.heat, {-74, -9, 74, 9}, true, true}};
+        for (const Piece& piece : pieces) {
+            const Rect box{piece.at.x + piece.drawn.left, piece.at.y + piece.drawn.top,
+                           piece.at.x + piece.drawn.right, piece.at.y + piece.drawn.bottom};
+            EXPECT_EQ(box.intersection(fit.visible), box) << piece.name << " past an edge";
+            const Point centre = KeptClear::lensCentre;
+            const Point nearest{std::clamp(centre.x, box.left, box.right),
+                                std::clamp(centre.y, box.top, box.bottom)};
+            EXPECT_TRUE(!piece.inScope || distance(nearest, centre) > KeptClear::lensRadius)
+                << piece.name << " on the tube";
+            EXPECT_TRUE(!piece.inOverview || !box.intersects(KeptClear::head))
+                << piece.name << " on the head";
+        }
     }
 }
 
