@@ -128,15 +128,18 @@ private:
     std::vector<Rect> zones_;
 };
 
-// The controls' drawings about their origins (controls.svg): the slider's cap narrows to its top.
-constexpr double knobHalf = 18;
-constexpr double railHalf = 11.5;
-constexpr double capHalf = 7;
-constexpr double sliderTop = -146;
-constexpr double railTop = -141;
-constexpr double sliderBottom = 165;
+/// A part of the zoom slider's drawing about its origin (controls.svg): half its width, its top and bottom.
+struct SliderPart {
+    double half, top, bottom;
+    int views;
+};
 constexpr double knobHighest = -122;
-constexpr double knobLowest = 134;
+constexpr SliderPart sliderParts[] = {
+    {7, -146, -141, Always},                                          // the cap, narrowing to its top
+    {11.5, -141, 165, Always},                                        // the rail
+    {HudLayout::knobHalf, knobHighest, 134, InScope},                 // the knob, anywhere on the rail
+    {HudLayout::knobHalf, knobHighest, knobHighest + 26, InOverview}  // the knob at rest
+};
 constexpr double buttonHalf = 30.6;
 constexpr double smallestMagazine = 0.6;
 constexpr double narrowestSlider = 0.6;
@@ -184,15 +187,15 @@ HudLayout layOut(Point margin) {
     constexpr double zoneBottom = 370;
     const auto slider = [&](double across) {
         return [=](Point at) {
-            const auto part = [&](double half, double top, double bottom, int views) {
-                return Drawing{{at.x - half * across, at.y + top, at.x + half * across, at.y + bottom},
-                               views};
-            };
-            return Trial{
-                {part(capHalf, sliderTop, railTop, Always), part(railHalf, railTop, sliderBottom, Always),
-                 part(knobHalf, knobHighest, knobLowest, InScope),
-                 part(knobHalf, knobHighest, knobHighest + 26, InOverview)},
-                {at.x - knobHalf * across, zoneTop, at.x + knobHalf * across, zoneBottom}};
+            Trial trial{{},
+                        {at.x - HudLayout::knobHalf * across, zoneTop, at.x + HudLayout::knobHalf * across,
+                         zoneBottom}};
+            for (const SliderPart& part : sliderParts) {
+                const double half = part.half * across;
+                trial.drawings.push_back(
+                    {{at.x - half, at.y + part.top, at.x + half, at.y + part.bottom}, part.views});
+            }
+            return trial;
         };
     };
     // Between the shapes where it fits beside the lens and those where it fits beyond the sniper's head,

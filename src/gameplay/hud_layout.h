@@ -34,6 +34,9 @@ struct HudLayout {
     /// The middle of the heat bar, shown in slow motion.
     Point heat;
 
+    /// Half the width of the slider's knob as drawn at full width; its zone covers it.
+    static constexpr double knobHalf = 18;
+
     /// For the visible area that these margins around the design give.
     static const HudLayout& of(Point margin);
 };

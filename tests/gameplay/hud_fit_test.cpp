@@ -332,7 +332,6 @@ TEST_P(HudPlacement, AnAnnouncementHidesNoReading) {
 /// each other; the slider's zone across the whole of its knob. The extents are those of the art
 /// (controls.svg, magazine.svg, counters.svg).
 TEST(HudLayoutSweep, EveryShapeFromSquareToWideLeavesEachControlItsDrawingAndItsZone) {
-    constexpr double knobHalf = 18;
     constexpr double height = 1080;
     std::vector<double> widths;
     for (double shape = 4.0 / 3; shape < 21.0 / 9; shape += 0.02)
@@ -348,7 +347,7 @@ TEST(HudLayoutSweep, EveryShapeFromSquareToWideLeavesEachControlItsDrawingAndIts
                      std::to_string(layout.zoomSliderAcross));
 
         const Rect zoom = zones.zoom(5);  // the longest slider
-        const double knob = knobHalf * layout.zoomSliderAcross;
+        const double knob = HudLayout::knobHalf * layout.zoomSliderAcross;
         EXPECT_LE(zoom.left, layout.zoomSlider.x - knob) << "the knob's left edge aims";
         EXPECT_GE(zoom.right, layout.zoomSlider.x + knob) << "the knob's right edge is out of its zone";
         const std::vector<std::pair<const char*, Rect>> touched = {
